@@ -35,6 +35,29 @@ Colour Colour::mix(const Colour& o, double t) const {
     return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
 }
 
+Colour Colour::rotateHue(double degrees) const {
+    double maxc = std::max({r, g, b}), minc = std::min({r, g, b});
+    double v = maxc, delta = maxc - minc;
+    if (delta < 1e-6) return *this;
+    double s = delta / maxc;
+    double h;
+    if (maxc == r) h = std::fmod((g - b) / delta + 6.0, 6.0);
+    else if (maxc == g) h = (b - r) / delta + 2.0;
+    else h = (r - g) / delta + 4.0;
+    h = std::fmod(h * 60.0 + degrees + 720.0, 360.0) / 60.0;
+    double c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = v - c;
+    double rr = 0, gg = 0, bb = 0;
+    switch (static_cast<int>(h) % 6) {
+        case 0: rr = c; gg = x; break;
+        case 1: rr = x; gg = c; break;
+        case 2: gg = c; bb = x; break;
+        case 3: gg = x; bb = c; break;
+        case 4: rr = x; bb = c; break;
+        default: rr = c; bb = x; break;
+    }
+    return {rr + m, gg + m, bb + m, a};
+}
+
 Colour applyPalette(const Colour& c, Palette palette) {
     switch (palette) {
         case Palette::standard:

@@ -17,6 +17,8 @@ struct Colour {
     Colour lighter(double amount = 0.25) const;
     Colour mix(const Colour& other, double t) const;
     Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
+    // Turns the hue around the colour wheel, keeping saturation and value: recoloured editions.
+    Colour rotateHue(double degrees) const;
     double luminance() const { return 0.299 * r + 0.587 * g + 0.114 * b; }
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/drawing.h"
+
 namespace content {
 
 struct SheetEntry {
@@ -20,9 +22,19 @@ struct SheetLayout {
     int titleHeight = 60;
 };
 
+// A cell made of pictures already in memory (composites made only for review).
+struct SheetCell {
+    std::string label;
+    std::vector<const Canvas*> images;
+};
+
 // Loads each picture, fits it into its cell keeping its aspect ratio, labels it and writes the
 // sheet to `out`. A missing picture is drawn as a red cross so it shows at review.
 void writeContactSheet(const std::filesystem::path& out, const std::string& title,
                        const std::vector<SheetEntry>& entries, const SheetLayout& layout = {});
+
+// The same grid for in-memory pictures.
+void writeContactSheet(const std::filesystem::path& out, const std::string& title,
+                       const std::vector<SheetCell>& cells, const SheetLayout& layout = {});
 
 }  // namespace content
