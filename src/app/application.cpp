@@ -1,0 +1,117 @@
+#include "app/application.h"
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "app/headless_driver.h"
+#include "app/script.h"
+#include "platform/driver.h"
+#include "platform/engine.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/settings.h"
+#include "platform/storage.h"
+#include "scenes/scenes.h"
+
+namespace app {
+namespace {
+
+void applySettings(const Options& o) {
+    if (!o.settings.empty()) platform::Settings::loadFile(o.settings);
+    if (o.development) platform::Settings::set("development", "true");
+}
+
+std::uint64_t chooseSeed(const Options& o) {
+    if (o.seedGiven || o.headless) return o.seed;
+    return std::random_device{}();  // window play differs run to run; headless runs reproduce
+}
+
+bool writeStateDump(const std::string& path) {
+    auto& hook = platform::driverHooks().dumpState;
+    const nlohmann::ordered_json state = hook ? hook() : nlohmann::ordered_json::object();
+    std::ofstream out(path, std::ios::trunc);
+    out << state.dump(2) << '\n';
+    if (!out) {
+        platform::logError("cannot write the state dump " + path);
+        return false;
+    }
+    return true;
+}
+
+void runWindow(platform::Engine& engine, platform::Host& host) {
+    while (host.pumpEvents()) {
+        engine.frame(host.nextFrameSeconds());
+        host.present();
+    }
+}
+
+}  // namespace
+
+int runApplication(const Options& options) {
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        auto parsed = readScriptFile(options.script);
+        if (!parsed.script) {
+            std::cerr << parsed.error << '\n';
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
+    if (!options.trace.empty() && !platform::Trace::openFile(options.trace)) return 1;
+    applySettings(options);
+    if (!options.dataDir.empty()) platform::Storage::setPersistentDataPath(options.dataDir);
+    platform::Random::seed(chooseSeed(options));
+    platform::Screen::setSize(options.width, options.height);
+    platform::InputState::reset();
+
+    platform::Engine engine;
+    platform::HostConfig config;
+    config.headless = options.headless;
+    config.width = options.width;
+    config.height = options.height;
+    auto host = platform::createHost(engine, config);
+    if (!host) return 1;
+
+    scenes::registerAll(engine);
+    const std::string first = options.scene.empty() ? scenes::firstSceneName() : options.scene;
+    if (!engine.hasScene(first)) {
+        std::cerr << "quillmoor: no scene named " << first << '\n';
+        return 2;
+    }
+    engine.loadSceneNow(first);
+
+    if (options.headless) {
+        HeadlessDriver driver(engine, *host, script.value_or(Script{}), options);
+        driver.run();
+    } else {
+        runWindow(engine, *host);
+    }
+
+    int code = 0;
+    if (!options.dumpState.empty() && !writeStateDump(options.dumpState)) code = 1;
+    engine.destroyAll();
+    platform::Trace::close();
+    return code;
+}
+
+int runMain(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = parseOptions(args);
+    if (!parsed.options) {
+        std::cerr << "quillmoor: " << parsed.error << '\n' << usage();
+        return 2;
+    }
+    const Options& o = *parsed.options;
+    if (o.help) {
+        std::cout << usage();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "quillmoor " << QUILLMOOR_VERSION << '\n';
+        return 0;
+    }
+    return runApplication(o);
+}
+
+}  // namespace app

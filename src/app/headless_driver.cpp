@@ -1,0 +1,87 @@
+#include "app/headless_driver.h"
+
+#include <algorithm>
+
+#include "platform/driver.h"
+#include "platform/input.h"
+
+namespace app {
+
+using platform::Vec2;
+
+HeadlessDriver::HeadlessDriver(platform::Engine& engine, platform::Host& host, Script script, const Options& options)
+    : engine_(engine), host_(host), script_(std::move(script)), options_(options) {}
+
+Vec2 HeadlessDriver::toScreen(float x, float y) const {
+    if (auto& hook = platform::driverHooks().worldToScreen) return hook({x, y});
+    // No camera yet: the game's framing, a field one unit wide centred on the origin.
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    return {(x + 0.5f) * w, h * 0.5f + y * w};
+}
+
+void HeadlessDriver::reportUnavailable(const std::string& command) {
+    if (reported_.insert(command).second)
+        platform::logWarning("script command \"" + command + "\" is not available in this build; ignored");
+}
+
+void HeadlessDriver::apply(const ScriptCommand& c) {
+    using platform::InputState;
+    auto& hooks = platform::driverHooks();
+    switch (c.kind) {
+        case CommandKind::Tap: {
+            const Vec2 s = toScreen(c.x, c.y);
+            InputState::pointerDown(0, s);
+            pendingUps_.push_back({c.frame + 1, s});
+            break;
+        }
+        case CommandKind::Down: InputState::pointerDown(0, toScreen(c.x, c.y)); break;
+        case CommandKind::Move: InputState::pointerMove(0, toScreen(c.x, c.y)); break;
+        case CommandKind::Up: InputState::pointerUp(0, toScreen(c.x, c.y)); break;
+        case CommandKind::Back: InputState::keyDown(platform::Key::Escape); break;
+        case CommandKind::Background: engine_.sendApplicationPause(true); break;
+        case CommandKind::Foreground: engine_.sendApplicationPause(false); break;
+        case CommandKind::Press:
+            if (!hooks.press) reportUnavailable("press");
+            else if (!hooks.press(c.text))
+                platform::logWarning("script:" + std::to_string(c.line) + ": no button named " + c.text);
+            break;
+        case CommandKind::Ads:
+            if (hooks.ads) hooks.ads(c.text);
+            else reportUnavailable("ads");
+            break;
+        case CommandKind::Time:
+            if (!hooks.time) reportUnavailable("time");
+            else hooks.time(c.text == "off" ? std::nullopt : std::optional<long>(c.number));
+            break;
+        case CommandKind::Quit: quit_ = true; break;
+    }
+}
+
+long HeadlessDriver::run() {
+    const bool untilScriptEnds = options_.frames < 0 && !options_.autoplay;
+    const long lastScripted = script_.commands.empty() ? 0 : script_.commands.back().frame;
+    for (frame_ = 0;; ++frame_) {
+        if (options_.frames >= 0 && frame_ >= options_.frames) break;
+        if (untilScriptEnds && frame_ > lastScripted + 1 && pendingUps_.empty()) break;
+        while (next_ < script_.commands.size() && script_.commands[next_].frame == frame_ && !quit_)
+            apply(script_.commands[next_++]);
+        if (quit_) break;
+        for (auto it = pendingUps_.begin(); it != pendingUps_.end();) {
+            if (it->frame == frame_) {
+                platform::InputState::pointerUp(0, it->screen);
+                it = pendingUps_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (options_.autoplay && platform::driverHooks().autoplay) platform::driverHooks().autoplay();
+        host_.pumpEvents();
+        engine_.frame(kFrameSeconds);
+        for (const auto& c : options_.captures)
+            if (c.frame == frame_) host_.capture(c.file);
+    }
+    return frame_;
+}
+
+}  // namespace app

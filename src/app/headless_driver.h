@@ -1,0 +1,44 @@
+// Runs the game without a window: frames advance by exactly 1/60 s of real time, the script's
+// commands are fed in on their frames, captures are written on theirs. Nothing waits on the clock.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "platform/engine.h"
+#include "platform/host.h"
+
+namespace app {
+
+class HeadlessDriver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    HeadlessDriver(platform::Engine& engine, platform::Host& host, Script script, const Options& options);
+    // Runs until --frames, a quit command, or the end of the script when neither is given and the
+    // run is not autoplaying. Returns the number of frames run.
+    long run();
+
+private:
+    void apply(const ScriptCommand& command);
+    platform::Vec2 toScreen(float x, float y) const;
+    void reportUnavailable(const std::string& command);
+
+    platform::Engine& engine_;
+    platform::Host& host_;
+    Script script_;
+    const Options& options_;
+    std::size_t next_ = 0;
+    bool quit_ = false;
+    long frame_ = 0;
+    struct PendingUp {
+        long frame;
+        platform::Vec2 screen;
+    };
+    std::vector<PendingUp> pendingUps_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace app

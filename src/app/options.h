@@ -1,0 +1,46 @@
+// The command line of the game binary.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Capture {
+    long frame = 0;
+    std::string file;
+};
+
+struct Options {
+    bool headless = false;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    long frames = -1;  // -1: until quit
+    std::string script;
+    std::string trace;
+    std::string dumpState;
+    std::vector<Capture> captures;
+    bool autoplay = false;
+    std::string dataDir;
+    std::string resources;
+    int width = 1080;
+    int height = 1920;
+    bool sizeGiven = false;
+    std::string settings;
+    bool development = false;
+    std::string scene;  // start in this scene instead of the first one
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

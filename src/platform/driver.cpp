@@ -1,0 +1,10 @@
+#include "platform/driver.h"
+
+namespace platform {
+
+DriverHooks& driverHooks() {
+    static DriverHooks hooks;
+    return hooks;
+}
+
+}  // namespace platform

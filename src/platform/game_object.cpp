@@ -1,0 +1,163 @@
+#include "platform/game_object.h"
+
+#include <algorithm>
+
+#include "platform/behaviour.h"
+#include "platform/engine.h"
+
+namespace platform {
+
+// ---- Transform ----
+
+Transform* Transform::parent() const {
+    auto* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    if (!p) return localPosition_;
+    const Vec3 ps = p->lossyScale();
+    const Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
+    const Vec2 xy = rotate(scaled, p->rotation());
+    const Vec3 pp = p->position();
+    return {pp.x + xy.x, pp.y + xy.y, pp.z + localPosition_.z * ps.z};
+}
+
+void Transform::setPosition(Vec3 world) {
+    const Transform* p = parent();
+    if (!p) {
+        setLocalPosition(world);
+        return;
+    }
+    const Vec3 pp = p->position();
+    const Vec3 ps = p->lossyScale();
+    const Vec2 unrotated = rotate(Vec2{world.x - pp.x, world.y - pp.y}, -p->rotation());
+    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    setLocalPosition({safeDiv(unrotated.x, ps.x), safeDiv(unrotated.y, ps.y), safeDiv(world.z - pp.z, ps.z)});
+}
+
+float Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(float worldDegrees) {
+    const Transform* p = parent();
+    setLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    if (!p) return localScale_;
+    const Vec3 ps = p->lossyScale();
+    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+}
+
+Vec2 Transform::transformPoint(Vec2 local) const {
+    const Vec3 s = lossyScale();
+    const Vec2 r = rotate(Vec2{local.x * s.x, local.y * s.y}, rotation());
+    const Vec3 p = position();
+    return {p.x + r.x, p.y + r.y};
+}
+
+Vec2 Transform::inverseTransformPoint(Vec2 world) const {
+    const Vec3 p = position();
+    const Vec3 s = lossyScale();
+    const Vec2 r = rotate(Vec2{world.x - p.x, world.y - p.y}, -rotation());
+    return {s.x == 0 ? 0 : r.x / s.x, s.y == 0 ? 0 : r.y / s.y};
+}
+
+// ---- Component ----
+
+Transform& Component::transform() const { return object_->transform(); }
+Engine& Component::engine() const { return object_->engine(); }
+
+// ---- GameObject ----
+
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), transform_(*this), id_(engine.nextObjectId()) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    raw->onAdded();
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_->behaviourAdded(*b);
+}
+
+void GameObject::setActive(bool active) {
+    if (dead_ || activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshHierarchy();
+}
+
+void GameObject::refreshHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    engine_->activationChanged(*this, now);
+    // Callbacks may reshape the tree: walk a copy and skip what died meanwhile.
+    for (auto* c : children())
+        if (!c->dead_) c->refreshHierarchy();
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this || dead_) return;
+    for (auto* p = parent; p; p = p->parent_)
+        if (p == this) return;  // would make a cycle
+    const Vec3 worldPos = transform_.position();
+    const float worldRot = transform_.rotation();
+    const Vec3 worldScale = transform_.lossyScale();
+
+    std::unique_ptr<GameObject> self;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        self = engine_->releaseRoot(*this);
+    }
+    parent_ = parent;
+    if (parent) {
+        persistent_ = false;
+        parent->children_.push_back(std::move(self));
+    } else {
+        engine_->adoptRoot(std::move(self));
+    }
+    if (keepWorld) {
+        transform_.setPosition(worldPos);
+        transform_.setRotation(worldRot);
+        const Vec3 ps = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};
+        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        transform_.setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    }
+    refreshHierarchy();
+}
+
+std::vector<GameObject*> GameObject::children() const {
+    std::vector<GameObject*> out;
+    out.reserve(children_.size());
+    for (const auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+GameObject* GameObject::child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& c : children_) {
+        if (c->dead_ || c->name_ != head) continue;
+        if (slash == std::string_view::npos) return c.get();
+        if (auto* found = c->findChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The platform side of the application: a window (or an offscreen target when headless) with its
+// renderer, input and audio device. The application loop drives it one frame at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Engine;
+
+struct HostConfig {
+    bool headless = false;
+    int width = 1080;   // pixels of the screen (portrait phone by default)
+    int height = 1920;
+    std::string title = "Quillmoor";
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Gathers window and input events into InputState; false once the window was closed.
+    virtual bool pumpEvents() = 0;
+    // Shows the rendered frame (window mode); headless hosts draw only when capturing.
+    virtual void present() = 0;
+    // Renders the current scene and writes it as a PNG; false (and a log line) on failure.
+    virtual bool capture(const std::string& pngPath) = 0;
+    // Window mode: waits out the rest of the frame for the target frame rate; returns the real
+    // seconds since the previous call. Headless hosts return exactly 1/60 and never wait.
+    virtual double nextFrameSeconds() = 0;
+};
+
+// The host for this build: the SDL window / offscreen renderer when compiled in.
+std::unique_ptr<Host> createHost(Engine& engine, const HostConfig& config);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The application's private data folder and whole-file access inside it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct WriteResult {
+    bool ok = false;
+    std::string error;  // why it failed, for the log
+};
+
+class Storage {
+public:
+    // $XDG_DATA_HOME/quillmoor, else ~/.local/share/quillmoor, unless set (--data-dir).
+    static std::string persistentDataPath();
+    static void setPersistentDataPath(std::string path);
+
+    static bool exists(const std::string& path);
+    static bool createFolder(const std::string& path);  // with parents; true if it exists after
+    static std::optional<std::string> readFile(const std::string& path);
+    // Replaces the file as a whole: written to a temporary file beside it, flushed to disk, then
+    // renamed over the old one, so a crash leaves either the old or the new file, never half.
+    static WriteResult writeFileAtomic(const std::string& path, const std::string& contents);
+    static bool removeFile(const std::string& path);
+    // Renames, replacing an existing target.
+    static bool moveFile(const std::string& from, const std::string& to);
+
+    // Tests: called after the temporary file is flushed and before the rename; returning false
+    // simulates a crash at that moment (the write stops there and reports failure).
+    static void setBeforeRenameHook(std::function<bool(const std::string& tempPath)> hook);
+};
+
+}  // namespace platform
