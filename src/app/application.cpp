@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/host.h"
 #include "platform/input.h"
+#include "platform/modules.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
 #include "scenes/scenes.h"
@@ -28,8 +29,9 @@ std::uint64_t chooseSeed(const Options& o) {
 }
 
 bool writeStateDump(const std::string& path) {
-    auto& hook = platform::driverHooks().dumpState;
-    const nlohmann::ordered_json state = hook ? hook() : nlohmann::ordered_json::object();
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    for (const auto& [section, dump] : platform::driverHooks().dumpState)
+        if (dump) state[section] = dump();
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {
@@ -72,6 +74,7 @@ int runApplication(const Options& options) {
     config.height = options.height;
     auto host = platform::createHost(engine, config);
     if (!host) return 1;
+    auto modules = platform::installModules(engine, {options.headless});
 
     scenes::registerAll(engine);
     const std::string first = options.scene.empty() ? scenes::firstSceneName() : options.scene;

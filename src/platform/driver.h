@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@ struct DriverHooks {
     std::function<void(std::optional<long> seconds)> time;
     // World point → screen pixels, through the main camera.
     std::function<Vec2(Vec2 world)> worldToScreen;
-    // --dump-state: every field of the game-wide state (and the match controller's, if live).
-    std::function<nlohmann::ordered_json()> dumpState;
+    // --dump-state: sections by owner name ("Variables", "GameControl", ...), each a JSON object
+    // of that object's fields by their own names. An owner removes its section when it goes.
+    std::map<std::string, std::function<nlohmann::ordered_json()>> dumpState;
     // --autoplay: called before every frame to play as a person would.
     std::function<void()> autoplay;
 };
