@@ -1,0 +1,13 @@
+// quillmoor-content-world <resources-root>: zombies, innocents, heads, hoops, backgrounds,
+// scenery, coins, effects, stage previews and interface pictures, plus their contact sheets.
+#include "common/tool_main.h"
+#include "world/task_runner.h"
+#include "world/zombie_pictures.h"
+
+int main(int argc, char** argv) {
+    return content::runTool("quillmoor-content-world", argc, argv, [](const std::filesystem::path& root) {
+        world::TaskRunner runner;
+        world::addZombieTasks(runner, root);
+        runner.runAll();
+    });
+}
