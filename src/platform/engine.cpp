@@ -59,6 +59,7 @@ void Engine::makeCurrent() {
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *object;
+    live_.insert(&ref);
     if (parent && !parent->dead_) {
         ref.parent_ = parent;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
@@ -83,8 +84,10 @@ std::unique_ptr<GameObject> Engine::releaseRoot(GameObject& object) {
     return owned;
 }
 
+bool Engine::isAlive(const GameObject* object) const { return object && live_.count(object) && !object->destroyed(); }
+
 void Engine::destroy(GameObject* object) {
-    if (!object || object->destroyed()) return;
+    if (!object || !live_.count(object) || object->destroyed()) return;
     object->destroyPending_ = true;
     destroyQueue_.push_back(object);
 }
@@ -458,6 +461,7 @@ void Engine::destroyTree(GameObject& object, std::vector<GameObject*>& dead) {
 void Engine::freeDead(const std::vector<GameObject*>& dead) {
     if (dead.empty()) return;
     const std::unordered_set<GameObject*> deadSet(dead.begin(), dead.end());
+    for (auto* o : dead) live_.erase(o);
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
                                        [&](GameObject* o) { return deadSet.count(o) > 0; }),
                         destroyQueue_.end());
@@ -521,6 +525,7 @@ void Engine::destroyAll() {
 
 void Engine::frame(double realSeconds) {
     makeCurrent();
+    clock_.inFrame = true;
     Trace::setFrame(clock_.frameCount);
     clock_.beginFrame(realSeconds);
     InputState::beginFrame();
@@ -558,6 +563,7 @@ void Engine::frame(double realSeconds) {
     processSceneLoad();
     if (needsCompaction_) compact();
     ++clock_.frameCount;
+    clock_.inFrame = false;
 }
 
 }  // namespace platform

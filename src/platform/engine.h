@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -50,7 +51,8 @@ public:
 
     // Objects. New objects are roots of the current scene unless given a parent.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    void destroy(GameObject* object);  // at the end of the frame; twice is harmless
+    void destroy(GameObject* object);  // at the end of the frame; twice, or after it went, is harmless
+    bool isAlive(const GameObject* object) const;
     void destroy(GameObject& object) { destroy(&object); }
     void dontDestroyOnLoad(GameObject& object);  // moves its root to the persistent root
     GameObject* find(std::string_view name) const;  // first active object of that name
@@ -127,6 +129,7 @@ private:
 
     Clock clock_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    std::unordered_set<const GameObject*> live_;  // lets destroy() ignore objects already freed
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pending_;
     std::vector<Behaviour*> startQueue_;

@@ -19,7 +19,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
     RoutineState* s = h.promise().state;
     s->current = h;
     s->wait = kind;
-    s->resumeFrame = Time::frameCount() + 1;
+    s->resumeFrame = Time::frameCount() + (Clock::current()->inFrame ? 1 : 0);
     switch (kind) {
         case WaitKind::Seconds: s->resumeAt = Clock::current()->inFixedStep ? Clock::current()->fixedTime + amount
                                                                            : Clock::current()->time + amount;

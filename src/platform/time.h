@@ -38,6 +38,7 @@ public:
     long frameCount = 0;
     int targetFrameRate = -1;
     bool inFixedStep = false;
+    bool inFrame = false;  // between frames, "the next frame" is the one about to run
 
     // Advances by one frame of `realSeconds`; returns the game time that passed. The frame count is
     // the number of frames completed, bumped by the engine when a frame ends.

@@ -1,0 +1,119 @@
+// The game binary run headless, as CI and the scenario tests use it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using testing_support::runCommand;
+using testing_support::TempFolder;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string game() { return testing_support::binaryPath(); }
+
+TEST(HeadlessDriverTest, SameSeedAndScriptGiveByteIdenticalTraces) {
+    TempFolder dir;
+    writeFile(dir.file("script.txt"), "# a tap and the back key\n10 tap 0.2 -0.1\n20 back\n30 background\n40 foreground\n");
+    auto run = [&](const std::string& trace, int seed) {
+        const std::string cmd = game() + " --headless --seed " + std::to_string(seed) + " --frames 200 --script " +
+                                dir.file("script.txt") + " --trace " + dir.file(trace) + " --data-dir " +
+                                dir.file("data-" + trace);
+        return runCommand(cmd);
+    };
+    ASSERT_EQ(run("a.jsonl", 5), 0);
+    ASSERT_EQ(run("b.jsonl", 5), 0);
+    ASSERT_EQ(run("c.jsonl", 6), 0);
+    const std::string a = readAll(dir.file("a.jsonl"));
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, readAll(dir.file("b.jsonl")));
+    EXPECT_NE(a, readAll(dir.file("c.jsonl")));
+}
+
+TEST(HeadlessDriverTest, BadScriptLineStopsTheRunBeforeItStarts) {
+    TempFolder dir;
+    writeFile(dir.file("bad.txt"), "1 tap 0 0\n\n# fine so far\n7 jump 1 2\n9 quit\n");
+    std::string output;
+    const int code = runCommand(game() + " --headless --script " + dir.file("bad.txt") + " --trace " +
+                                    dir.file("t.jsonl"),
+                                &output);
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(output.find("script:4: unknown command jump"), std::string::npos) << output;
+    EXPECT_FALSE(std::ifstream(dir.file("t.jsonl")).good());  // nothing ran
+}
+
+TEST(HeadlessDriverTest, CommandLine) {
+    struct Case {
+        std::string args;
+        int code;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"--help", 0, "usage: quillmoor"},
+        {"--version", 0, "quillmoor 0."},
+        {"--frobnicate", 2, "unknown option --frobnicate"},
+        {"--headless --frames", 2, "--frames needs a value"},
+        {"--headless --frames ten", 2, "bad value for --frames"},
+        {"--headless --size 100", 2, "bad value for --size"},
+        {"--headless --capture nope.png", 2, "bad value for --capture"},
+        {"--headless --scene Nowhere --frames 1", 2, "no scene named Nowhere"},
+    };
+    for (const auto& c : cases) {
+        std::string output;
+        EXPECT_EQ(runCommand(game() + " " + c.args, &output), c.code) << c.args;
+        EXPECT_NE(output.find(c.says), std::string::npos) << c.args << " said: " << output;
+    }
+}
+
+TEST(HeadlessDriverTest, QuitEndsTheRunAndDumpStateIsJson) {
+    TempFolder dir;
+    writeFile(dir.file("s.txt"), "30 quit\n");
+    ASSERT_EQ(runCommand(game() + " --headless --frames 1000 --script " + dir.file("s.txt") + " --trace " +
+                         dir.file("t.jsonl") + " --dump-state " + dir.file("state.json") + " --data-dir " +
+                         dir.file("data")),
+              0);
+    const std::string trace = readAll(dir.file("t.jsonl"));
+    EXPECT_EQ(trace.find("\"f\":30,"), std::string::npos) << "frame 30 must not run";
+    const auto state = nlohmann::json::parse(readAll(dir.file("state.json")), nullptr, false);
+    EXPECT_TRUE(state.is_object());
+}
+
+TEST(ScriptTest, ParsesEveryCommandAndReportsTheLineOfAMistake) {
+    const auto ok = app::parseScript(
+        "0 tap 0.1 0.2\n1 down 0 0\n2 move 0.1 0\n3 up 0.1 0\n4 press ButtonPlay\n5 back\n6 background\n"
+        "7 foreground\n8 ads earn\n9 time 1700000000\n10 time off\n11 quit # done\n");
+    ASSERT_TRUE(ok.script) << ok.error;
+    EXPECT_EQ(ok.script->commands.size(), 12u);
+    EXPECT_EQ(ok.script->commands[4].text, "ButtonPlay");
+    EXPECT_EQ(ok.script->commands[9].number, 1700000000);
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"x tap 0 0", "script:1: frame must be a whole number"},
+        {"\n\n3", "script:3: missing command"},
+        {"1 tap 0", "script:1: tap: expected X Y"},
+        {"1 tap a b", "script:1: tap: X and Y must be numbers"},
+        {"1 ads maybe", "script:1: ads: unknown ad mode maybe"},
+        {"1 time -5", "script:1: time: time must be whole seconds or off"},
+        {"1 back now", "script:1: back: expected no arguments"},
+        {"-1 quit", "script:1: frame must be"},
+    };
+    for (const auto& [text, message] : bad) {
+        const auto r = app::parseScript(text);
+        EXPECT_FALSE(r.script) << text;
+        EXPECT_EQ(r.error.rfind(message, 0), 0u) << text << " gave " << r.error;
+    }
+}
+
+}  // namespace
