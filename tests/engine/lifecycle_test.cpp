@@ -122,7 +122,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     auto& b = make("b");
     step();
     calls.clear();
-    a.onUpdate = [&] { engine.destroy(b.gameObject()); engine.destroy(b.gameObject()); };
+    GameObject* bObject = &b.gameObject();
+    // Twice in one frame, and again on later frames after it went: all harmless.
+    a.onUpdate = [&] { engine.destroy(bObject); engine.destroy(bObject); };
     step();
     // b still updates and late-updates in the frame it was destroyed, then goes.
     EXPECT_NE(std::find(calls.begin(), calls.end(), "b.lateUpdate"), calls.end());
