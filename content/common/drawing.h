@@ -15,6 +15,11 @@ struct Point {
     double x = 0, y = 0;
 };
 
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
 // A transparent ARGB32 picture with its drawing context.
 class Canvas {
 public:
@@ -34,6 +39,8 @@ public:
     void applyPalette(Palette palette);
     // Draws another canvas onto this one, top-left at (x, y), scaled by `scale`.
     void paint(const Canvas& other, double x, double y, double scale = 1.0, double alpha = 1.0);
+    // The smallest box holding every pixel with some opacity (empty when all transparent).
+    Box contentBounds() const;
 
 private:
     int width_ = 0, height_ = 0;
