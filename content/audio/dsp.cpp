@@ -45,7 +45,7 @@ double Oscillator::pulse(double hz, double duty) {
     if (shifted < 0.0) shifted += 1.0;
     v -= polyBlep(shifted, dt_);
     advance(hz);
-    return v;
+    return v - (2.0 * duty - 1.0);  // without its DC offset, which would thump at every note edge
 }
 
 double Oscillator::triangle(double hz) {
@@ -55,18 +55,22 @@ double Oscillator::triangle(double hz) {
 }
 
 Svf::Out Svf::process(float x, double cutoffHz, double q) {
-    double fc = std::clamp(cutoffHz, 10.0, 0.45 * kSampleRate);
-    double g = std::tan(kPi * fc / kSampleRate);
-    double k = 1.0 / std::max(q, 0.05);
-    double a1 = 1.0 / (1.0 + g * (g + k));
-    double a2 = g * a1;
-    double a3 = g * a2;
+    if (cutoffHz != lastCutoff_ || q != lastQ_) {
+        lastCutoff_ = cutoffHz;
+        lastQ_ = q;
+        double fc = std::clamp(cutoffHz, 10.0, 0.45 * kSampleRate);
+        double g = std::tan(kPi * fc / kSampleRate);
+        k_ = 1.0 / std::max(q, 0.05);
+        a1_ = 1.0 / (1.0 + g * (g + k_));
+        a2_ = g * a1_;
+        a3_ = g * a2_;
+    }
     double v3 = x - s2_;
-    double v1 = a1 * s1_ + a2 * v3;
-    double v2 = s2_ + a2 * s1_ + a3 * v3;
+    double v1 = a1_ * s1_ + a2_ * v3;
+    double v2 = s2_ + a2_ * s1_ + a3_ * v3;
     s1_ = 2.0 * v1 - s1_;
     s2_ = 2.0 * v2 - s2_;
-    double high = x - k * v1 - v2;
+    double high = x - k_ * v1 - v2;
     return {static_cast<float>(v2), static_cast<float>(v1), static_cast<float>(high)};
 }
 
@@ -76,12 +80,16 @@ float Svf::bandPass(float x, double centreHz, double q) {
 }
 
 float Resonator::process(float x, double centreHz, double bandwidthHz) {
-    const double T = 1.0 / kSampleRate;
-    double f = std::clamp(centreHz, 40.0, 0.45 * kSampleRate);
-    double c = -std::exp(-kTwoPi * bandwidthHz * T);
-    double b = 2.0 * std::exp(-kPi * bandwidthHz * T) * std::cos(kTwoPi * f * T);
-    double a = 1.0 - b - c;
-    double y = a * x + b * y1_ + c * y2_;
+    if (centreHz != lastCentre_ || bandwidthHz != lastBandwidth_) {
+        lastCentre_ = centreHz;
+        lastBandwidth_ = bandwidthHz;
+        const double T = 1.0 / kSampleRate;
+        double f = std::clamp(centreHz, 40.0, 0.45 * kSampleRate);
+        c_ = -std::exp(-kTwoPi * bandwidthHz * T);
+        b_ = 2.0 * std::exp(-kPi * bandwidthHz * T) * std::cos(kTwoPi * f * T);
+        a_ = 1.0 - b_ - c_;
+    }
+    double y = a_ * x + b_ * y1_ + c_ * y2_;
     y2_ = y1_;
     y1_ = y;
     return static_cast<float>(y);

@@ -20,6 +20,7 @@ inline double midiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0)
 inline size_t samplesFor(double seconds) { return static_cast<size_t>(std::lround(std::max(0.0, seconds) * kSampleRate)); }
 inline double timeOf(size_t sample) { return static_cast<double>(sample) / kSampleRate; }
 inline double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
+inline double semitones(double count) { return std::exp2(count / 12.0); }  // frequency ratio
 
 // Band-limited sawtooth / square correction (polyBLEP) for a phase in [0, 1) advancing by dt.
 double polyBlep(double phase, double dt);
@@ -55,6 +56,9 @@ public:
 
 private:
     double s1_ = 0.0, s2_ = 0.0;
+    // Coefficients of the last cutoff and q: most filters hold still, and tan() is costly.
+    double lastCutoff_ = -1.0, lastQ_ = -1.0;
+    double k_ = 0.0, a1_ = 0.0, a2_ = 0.0, a3_ = 0.0;
 };
 
 // One formant: Klatt's two-pole resonator, unity gain at 0 Hz so a cascade of them shapes a
@@ -65,6 +69,8 @@ public:
 
 private:
     double y1_ = 0.0, y2_ = 0.0;
+    double lastCentre_ = -1.0, lastBandwidth_ = -1.0;
+    double a_ = 0.0, b_ = 0.0, c_ = 0.0;
 };
 
 // Single-pole smoother, for parameters that must not step (zipper noise).

@@ -73,7 +73,7 @@ Instrument clap() {
             double env = 0.0;
             for (double at : {0.0, 0.011, 0.022}) env = std::max(env, strike(t - at, 0.0005, 0.005));
             env = std::max(env, 0.7 * strike(t - 0.03, 0.002, 0.09));
-            out[i] = static_cast<float>(note.velocity * env) * band.bandPass(noise.white(), 1150.0, 1.3);
+            out[i] = static_cast<float>(3.0 * note.velocity * env) * band.bandPass(noise.white(), 1150.0, 1.3);
         }
         return out;
     };
@@ -160,7 +160,7 @@ Instrument squareLead(double duty, double vibratoSemitones) {
             double t = timeOf(i);
             double env = adsr(t, 0.004, 0.12, 0.7, 0.1, note.hold);
             double depth = vibratoSemitones * smoothStep((t - 0.15) / 0.25);
-            double hz = note.hz * std::pow(2.0, depth * std::sin(kTwoPi * 5.6 * t) / 12.0);
+            double hz = note.hz * semitones(depth * std::sin(kTwoPi * 5.6 * t));
             float x = static_cast<float>(0.7 * square.pulse(hz, duty) + 0.2 * octave.pulse(hz * 0.5, 0.5));
             out[i] = static_cast<float>(note.velocity * env) * filter.lowPass(x, 3000.0 + 2500.0 * env, 0.8);
         }
@@ -173,12 +173,12 @@ Instrument sawLead(double brightness) {
         Buffer out(samplesFor(note.hold + 0.15), 0.0f);
         Oscillator a(0.0), b(0.31), sub(0.6);
         Svf filter;
-        const double detune = std::pow(2.0, 7.0 / 1200.0);
+        const double detune = semitones(0.07);
         for (size_t i = 0; i < out.size(); ++i) {
             double t = timeOf(i);
             double env = adsr(t, 0.01, 0.2, 0.75, 0.12, note.hold);
             double depth = 0.18 * smoothStep((t - 0.2) / 0.3);
-            double hz = note.hz * std::pow(2.0, depth * std::sin(kTwoPi * 5.2 * t) / 12.0);
+            double hz = note.hz * semitones(depth * std::sin(kTwoPi * 5.2 * t));
             float x = static_cast<float>(0.45 * a.saw(hz * detune) + 0.45 * b.saw(hz / detune) + 0.3 * sub.pulse(hz * 0.5, 0.5));
             double cutoff = 900.0 + brightness * (2200.0 + 2600.0 * std::exp(-t / 0.18));
             out[i] = static_cast<float>(note.velocity * env) * filter.lowPass(x, cutoff, 1.1);
@@ -222,13 +222,17 @@ Instrument pad(double cutoffHz, double attack, double release) {
         static constexpr double kCents[4] = {-11.0, -4.0, 5.0, 12.0};
         std::array<Oscillator, 4> voices{Oscillator(noise.random().uniform()), Oscillator(noise.random().uniform()),
                                          Oscillator(noise.random().uniform()), Oscillator(noise.random().uniform())};
+        double pitches[4];
+        for (size_t v = 0; v < voices.size(); ++v) pitches[v] = note.hz * semitones(kCents[v] / 100.0);
         Svf filter;
+        double cutoff = cutoffHz;
         for (size_t i = 0; i < out.size(); ++i) {
             double t = timeOf(i);
             double env = adsr(t, attack, 0.6, 0.85, release, note.hold);
             double sum = 0.0;
-            for (size_t v = 0; v < voices.size(); ++v) sum += voices[v].saw(note.hz * std::pow(2.0, kCents[v] / 1200.0));
-            double cutoff = cutoffHz * (1.0 + 0.25 * std::sin(kTwoPi * 0.23 * t));
+            for (size_t v = 0; v < voices.size(); ++v) sum += voices[v].saw(pitches[v]);
+            // The slow filter sweep moves at control rate; per-sample updates would gain nothing.
+            if (i % 64 == 0) cutoff = cutoffHz * (1.0 + 0.25 * std::sin(kTwoPi * 0.23 * t));
             out[i] = static_cast<float>(note.velocity * env * 0.3) * filter.lowPass(static_cast<float>(sum), cutoff, 0.9);
         }
         return out;
@@ -241,13 +245,16 @@ Instrument strings(double attack, double release) {
         static constexpr double kCents[5] = {-14.0, -6.0, 0.0, 7.0, 15.0};
         std::array<Oscillator, 5> voices;
         for (auto& v : voices) v = Oscillator(noise.random().uniform());
+        double pitches[5];
+        for (size_t v = 0; v < voices.size(); ++v) pitches[v] = note.hz * semitones(kCents[v] / 100.0);
+        Oscillator vibratoLfo;
         Svf low, high;
         for (size_t i = 0; i < out.size(); ++i) {
             double t = timeOf(i);
             double env = adsr(t, attack, 0.2, 0.9, release, note.hold);
-            double vibrato = std::pow(2.0, 0.1 * std::sin(kTwoPi * 5.0 * t) / 12.0);
+            double vibrato = 1.0 + 0.0058 * vibratoLfo.sine(5.0);  // about a tenth of a semitone
             double sum = 0.0;
-            for (size_t v = 0; v < voices.size(); ++v) sum += voices[v].saw(note.hz * vibrato * std::pow(2.0, kCents[v] / 1200.0));
+            for (size_t v = 0; v < voices.size(); ++v) sum += voices[v].saw(pitches[v] * vibrato);
             float y = low.lowPass(static_cast<float>(sum * 0.25), 3800.0, 0.7);
             out[i] = static_cast<float>(note.velocity * env) * high.highPass(y, 250.0);
         }

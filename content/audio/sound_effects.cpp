@@ -351,8 +351,8 @@ const std::vector<SoundEffect>& soundEffects() {
         std::vector<SoundEffect> list{
             {"click", click},   {"tada", tada},       {"coins", coins},   {"wrong", wrong},   {"plane", plane},
             {"coin", coin},     {"scratch", scratch}, {"sweep", sweep},   {"sabreLaser", sabreLaser},
-            {"bam", bam},       {"sol", sol},         {"metal", metal},   {"chaine", chaine}, {"rapide", rapide},
-            {"bip", bip},
+            {"bam", bam},       {"sol", sol},         {"metal", metal},   {"chaine", chaine}, {"rapide", rapide, -6.0},
+            {"bip", bip, -5.0},
         };
         for (const auto& key : cryKeys()) list.push_back({key, cry(key)});
         return list;
@@ -365,7 +365,7 @@ Buffer renderSoundEffect(const SoundEffect& effect) {
     if (clip.empty()) throw std::logic_error("sound " + effect.key + " came out empty");
     removeRumble(clip, 30.0);
     fadeEdges(clip, 0.0005, 0.01);
-    normalise(clip, -3.0);
+    normalise(clip, effect.peakDb);
     return clip;
 }
 

@@ -113,7 +113,16 @@ void writeOggVorbis(const std::filesystem::path& path, const std::vector<float>&
     double q = std::clamp(quality, 0.0, 1.0);
     sf_command(sf, SFC_SET_VBR_ENCODING_QUALITY, &q, sizeof(q));
     const sf_count_t frames = static_cast<sf_count_t>(samples.size() / static_cast<size_t>(channels));
-    sf_count_t written = sf_writef_float(sf, samples.data(), frames);
+    // Small blocks: the encoder shifts its whole pending buffer after every Vorbis block, so one
+    // huge write would cost time quadratic in the length.
+    constexpr sf_count_t kBlockFrames = 4096;
+    sf_count_t written = 0;
+    while (written < frames) {
+        sf_count_t block = std::min(kBlockFrames, frames - written);
+        sf_count_t done = sf_writef_float(sf, samples.data() + written * channels, block);
+        if (done != block) break;
+        written += done;
+    }
     std::string error = sf_strerror(sf);
     if (sf_close(sf) != 0 || written != frames) throw std::runtime_error("cannot encode " + name + ": " + error);
 
