@@ -1,0 +1,73 @@
+#pragma once
+// What each character of the catalogue looks like, as data: colours, hair, headwear, face,
+// clothes and props. One painter draws them all; the "R" editions are recoloured copies.
+#include <string>
+#include <vector>
+
+#include "common/colour.h"
+
+namespace content::actors {
+
+enum class Hair { none, crop, spiky, messy, long_, pigtails, ponytail, bun, bob, braids, slick, wild, topknot };
+
+enum class Headwear {
+    none, capBack, capFront, cowboyHat, hornedHelmet, wizardHat, witchHat, crown, tiara, pithHelmet, fedora, beanie,
+    hood, bunnyHood, catEars, dogEars, devilHorns, headband, skateHelmet, spaceHelmet, visor
+};
+
+enum class Face { plain, beard, moustache, longBeard, skull, whiskers, snout, clown, fangs, stubble };
+
+enum class Lower { trousers, shorts, skirt, longDress, robe, tail, wideTrousers };
+
+// Props and details, combined as bit flags.
+enum Extra : unsigned {
+    kNone = 0,
+    kGlasses = 1u << 0,
+    kCape = 1u << 1,
+    kCatTail = 1u << 2,
+    kDevilTail = 1u << 3,
+    kPuffTail = 1u << 4,
+    kBandana = 1u << 5,
+    kVest = 1u << 6,
+    kLabCoat = 1u << 7,
+    kScarf = 1u << 8,
+    kBackpack = 1u << 9,
+    kCollar = 1u << 10,
+    kPearls = 1u << 11,
+    kJerseyNumber = 1u << 12,
+    kKneePads = 1u << 13,
+    kSkates = 1u << 14,
+    kGoggles = 1u << 15,
+    kBinoculars = 1u << 16,
+    kErmine = 1u << 17,
+    kTie = 1u << 18,
+    kBowTie = 1u << 19,
+    kHeadphones = 1u << 20,
+    kBelt = 1u << 21,
+    kShells = 1u << 22,
+    kStripedLegs = 1u << 23,
+    kSleeveless = 1u << 24,
+    kWhip = 1u << 25,
+    kStars = 1u << 26,
+    kFurTrim = 1u << 27,
+    kHeart = 1u << 28,
+    kBallBelt = 1u << 29,
+    kChoker = 1u << 30,
+    kKimono = 1u << 31,
+};
+
+struct CharacterLook {
+    std::string name;
+    bool girl = false;
+    Colour skin, hairColour, top, bottom, shoes, hat, accent;
+    Hair hair = Hair::crop;
+    Headwear headwear = Headwear::none;
+    Face face = Face::plain;
+    Lower lower = Lower::trousers;
+    unsigned extras = kNone;
+};
+
+// The 59 characters in catalogue order, folder names exactly as the game loads them.
+const std::vector<CharacterLook>& characterLooks();
+
+}  // namespace content::actors

@@ -1,0 +1,955 @@
+#include "actors/character_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <cmath>
+#include <vector>
+
+namespace content::actors {
+
+namespace {
+
+constexpr double kLine = 7.0;    // outline of the big shapes
+constexpr double kDetail = 4.5;  // outline of small details
+const Point kHead{kFeet.x - 6, kFeet.y - 212};
+constexpr double R = kHeadRadius;
+
+Style st(const Colour& c, double outline = kLine) { return Style{c, outline}; }
+Style detail(const Colour& c) { return Style{c, kDetail, kOutline, 0.18}; }
+
+Point at(Point origin, double dx, double dy) { return {origin.x + dx, origin.y + dy}; }
+Point foot(double dx, double dy) { return at(kFeet, dx, dy); }
+Point head(double dx, double dy) { return at(kHead, dx, dy); }
+std::vector<Point> around(Point origin, std::initializer_list<Point> offsets) {
+    std::vector<Point> pts;
+    for (const Point& o : offsets) pts.push_back(at(origin, o.x, o.y));
+    return pts;
+}
+double deg(double d) { return d * M_PI / 180.0; }
+
+bool has(const CharacterLook& l, unsigned extra) { return (l.extras & extra) != 0; }
+
+// The upper body turns about the hip with the swing; this scope applies that transform.
+class UpperBody {
+public:
+    UpperBody(cairo_t* cr, const SwingPose& pose) : cr_(cr) {
+        Point hip = hipPoint();
+        cairo_save(cr);
+        cairo_translate(cr, 0, -pose.bob);
+        cairo_translate(cr, hip.x, hip.y);
+        cairo_rotate(cr, deg(pose.lean));
+        cairo_translate(cr, -hip.x, -hip.y);
+    }
+    ~UpperBody() { cairo_restore(cr_); }
+
+private:
+    cairo_t* cr_;
+};
+
+// Two-bone arm: the elbow bends downward, the arm stretches a little when the hand is far.
+Point elbowFor(Point s, Point h, double upper, double lower) {
+    double dx = h.x - s.x, dy = h.y - s.y;
+    double d = std::hypot(dx, dy);
+    if (d < 1e-6) return {s.x, s.y + upper};
+    if (d >= upper + lower - 0.5) return {s.x + dx * upper / (upper + lower), s.y + dy * upper / (upper + lower)};
+    double a = std::acos(std::clamp((upper * upper + d * d - lower * lower) / (2 * upper * d), -1.0, 1.0));
+    double base = std::atan2(dy, dx);
+    Point e1{s.x + std::cos(base + a) * upper, s.y + std::sin(base + a) * upper};
+    Point e2{s.x + std::cos(base - a) * upper, s.y + std::sin(base - a) * upper};
+    return e1.y > e2.y ? e1 : e2;
+}
+
+class Painter {
+public:
+    Painter(cairo_t* cr, const CharacterLook& look, const BodyPose& pose) : cr_(cr), L(look), P(pose) {}
+
+    void paint(Layers layers) {
+        cairo_save(cr_);
+        cairo_translate(cr_, 0, -P.lift);
+        if (layers == Layers::whole) {
+            {
+                UpperBody ub(cr_, P.body);
+                backLayer();
+            }
+            tail();
+            arm(false);
+            legs();
+            {
+                UpperBody ub(cr_, P.body);
+                lowerGarment();
+                torso();
+                torsoDetails();
+            }
+        }
+        {
+            UpperBody ub(cr_, P.body);
+            if (layers == Layers::frontOverlay) backHairOnly();
+            headAndFace();
+        }
+        arm(true);
+        cairo_restore(cr_);
+    }
+
+private:
+    cairo_t* cr_;
+    const CharacterLook& L;
+    const BodyPose& P;
+
+    Colour sleeve() const { return has(L, kSleeveless) || L.lower == Lower::tail ? L.skin : L.top; }
+    Colour handColour() const { return L.headwear == Headwear::spaceHelmet ? L.top : L.skin; }
+    Colour legColour() const {
+        if (L.lower == Lower::trousers || L.lower == Lower::wideTrousers) return L.bottom;
+        return has(L, kStripedLegs) ? L.accent : L.skin;
+    }
+
+    // ---------------------------------------------------------------- behind the body
+    void backLayer() {
+        if (has(L, kCape)) cape();
+        if (L.headwear == Headwear::hood || L.headwear == Headwear::bunnyHood) hoodBack();
+        backHair();
+        if (has(L, kBackpack)) {
+            roundedRect(cr_, kFeet.x + 14, kFeet.y - 166, 44, 78, 12, st(L.hat));
+            roundedRect(cr_, kFeet.x + 40, kFeet.y - 140, 22, 38, 8, detail(L.hat.shade(0.15)));
+        }
+    }
+
+    void cape() {
+        Colour lining = has(L, kErmine) ? L.accent : L.hat;
+        smoothShape(cr_, around(kFeet, {{-40, -170}, {30, -172}, {62, -60}, {74, -10}, {20, -20}, {-30, -14}, {-70, -20},
+                                        {-54, -80}}),
+                    st(lining));
+        smoothShape(cr_, around(kFeet, {{-30, -168}, {30, -170}, {58, -60}, {70, -12}, {40, -40}, {0, -30}, {-40, -40},
+                                        {-62, -18}, {-46, -90}}),
+                    st(L.top.shade(0.2)));
+    }
+
+    void hoodBack() {
+        Colour c = L.headwear == Headwear::hood ? L.top : L.hat;
+        smoothShape(cr_, around(kHead, {{-66, -30}, {-40, -78}, {20, -86}, {76, -40}, {84, 30}, {60, 86}, {-10, 92},
+                                        {-70, 60}}),
+                    st(c));
+    }
+
+    void backHair() {
+        Colour h = L.hairColour;
+        switch (L.hair) {
+            case Hair::long_:
+                smoothShape(cr_, around(kHead, {{-62, -40}, {-74, 30}, {-66, 104}, {-20, 118}, {40, 122}, {80, 90},
+                                                {80, 10}, {60, -56}, {0, -74}}),
+                            st(h));
+                break;
+            case Hair::bob:
+                smoothShape(cr_, around(kHead, {{-64, -30}, {-70, 40}, {-52, 62}, {30, 66}, {72, 50}, {76, -10},
+                                                {40, -64}, {-20, -70}}),
+                            st(h));
+                break;
+            case Hair::ponytail:
+                smoothShape(cr_, around(kHead, {{40, -50}, {86, -34}, {108, 10}, {104, 70}, {90, 104}, {80, 60},
+                                                {76, 10}, {50, -10}}),
+                            st(h));
+                circle(cr_, kHead.x + 70, kHead.y - 34, 10, detail(L.accent));
+                break;
+            case Hair::pigtails:
+                for (double side : {-1.0, 1.0}) {
+                    Point c = head(side * 64, 14);
+                    drawShape(cr_, st(h), [&](cairo_t* c2) {
+                        cairo_save(c2);
+                        cairo_translate(c2, c.x, c.y);
+                        cairo_rotate(c2, deg(side * -20));
+                        pathEllipse(c2, side * 8, 10, 22, 34);
+                        cairo_restore(c2);
+                    });
+                    circle(cr_, c.x - side * 6, c.y - 18, 9, detail(L.accent));
+                }
+                break;
+            case Hair::braids:
+                for (double side : {-1.0, 1.0}) {
+                    double x = side < 0 ? -48 : 54;
+                    for (int i = 0; i < 5; ++i) ellipse(cr_, kHead.x + x, kHead.y + 30 + i * 20, 13, 13, detail(h));
+                    circle(cr_, kHead.x + x, kHead.y + 130, 8, detail(L.accent));
+                }
+                break;
+            case Hair::bun:
+                circle(cr_, kHead.x + 28, kHead.y - 58, 28, st(h));
+                break;
+            case Hair::wild:
+                for (auto [x, y, r] : std::initializer_list<std::array<double, 3>>{
+                         {58, -40, 30}, {74, 4, 28}, {60, 44, 24}, {20, -66, 28}, {-24, -70, 24}, {-56, -44, 20}}) {
+                    circle(cr_, kHead.x + x, kHead.y + y, r, st(h));
+                }
+                break;
+            case Hair::topknot:
+                capsule(cr_, head(14, -66), head(30, -92), 13, st(h));
+                break;
+            default:
+                break;
+        }
+    }
+
+    // For the front overlay the back hair still belongs with the head.
+    void backHairOnly() {
+        if (L.headwear == Headwear::hood || L.headwear == Headwear::bunnyHood) hoodBack();
+        backHair();
+    }
+
+    void tail() {
+        Point hip = hipPoint();
+        if (has(L, kCatTail)) {
+            drawShape(cr_, st(L.skin), [&](cairo_t* c) {
+                pathTaper(c, at(hip, 24, 0), at(hip, 62, -10), 9, 9);
+                pathTaper(c, at(hip, 62, -10), at(hip, 76, -60), 9, 11);
+            });
+            circle(cr_, hip.x + 77, hip.y - 64, 11, st(L.skin));
+        }
+        if (has(L, kDevilTail)) {
+            polyline(cr_, {at(hip, 20, 0), at(hip, 56, 8), at(hip, 74, -20), at(hip, 70, -52)}, 15, kOutline);
+            polyline(cr_, {at(hip, 20, 0), at(hip, 56, 8), at(hip, 74, -20), at(hip, 70, -52)}, 7, L.skin);
+            polygon(cr_, {at(hip, 70, -76), at(hip, 86, -46), at(hip, 54, -48)}, st(L.skin, kDetail));
+        }
+        if (has(L, kPuffTail)) circle(cr_, hip.x + 40, hip.y - 6, 17, st(L.top));
+    }
+
+    // ---------------------------------------------------------------- legs
+    struct Leg {
+        Point hip, foot;
+    };
+    std::array<Leg, 2> legPositions() const {
+        if (P.kicking)
+            return {Leg{foot(14, -82), foot(34, -28)}, Leg{foot(-14, -82), foot(-48, -40)}};
+        return {Leg{foot(14, -82), foot(20, -14)}, Leg{foot(-14, -82), foot(-22, -14)}};
+    }
+
+    void legs() {
+        if (L.lower == Lower::tail) return mermaidTail();
+        auto legsAt = legPositions();
+        bool covered = L.lower == Lower::longDress || L.lower == Lower::robe;
+        for (int i = 0; i < 2; ++i) {
+            const Leg& leg = legsAt[static_cast<size_t>(i)];
+            Colour c = legColour();
+            if (i == 0) c = c.mix(Colour::hex(0x1c1420), 0.12);  // the far leg a touch darker
+            if (!covered) {
+                double wide = L.lower == Lower::wideTrousers ? 6 : 0;
+                taper(cr_, leg.hip, leg.foot, 14 + wide * 0.5, 11 + wide, st(c));
+                if (has(L, kStripedLegs)) stripes(leg);
+                if (L.lower == Lower::shorts) taper(cr_, leg.hip, mid(leg.hip, leg.foot, 0.45), 16, 15, st(L.bottom));
+                if (has(L, kKneePads)) ellipse(cr_, mid(leg.hip, leg.foot, 0.55).x - 2, mid(leg.hip, leg.foot, 0.55).y, 13, 11, detail(L.hat));
+            }
+            shoe(leg.foot, i == 0);
+        }
+        if (L.lower == Lower::trousers || L.lower == Lower::wideTrousers || L.lower == Lower::shorts)
+            ellipse(cr_, kFeet.x, kFeet.y - 84, 32, 16, flat(L.bottom, 0));
+    }
+
+    static Point mid(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+    void stripes(const Leg& leg) {
+        cairo_save(cr_);
+        cairo_new_path(cr_);
+        pathTaper(cr_, leg.hip, leg.foot, 12, 9);
+        cairo_clip(cr_);
+        for (int k = 1; k < 6; ++k) {
+            Point p = mid(leg.hip, leg.foot, k / 6.0);
+            line(cr_, {p.x - 20, p.y - 4}, {p.x + 20, p.y + 4}, 6, L.top.shade(0.3));
+        }
+        cairo_restore(cr_);
+    }
+
+    void shoe(Point f, bool far) {
+        Colour c = far ? L.shoes.shade(0.12) : L.shoes;
+        if (has(L, kSkates)) {
+            roundedRect(cr_, f.x - 24, f.y - 12, 40, 22, 9, st(c));
+            line(cr_, {f.x - 26, f.y + 14}, {f.x + 18, f.y + 14}, 6, Colour::hex(0x9aa4b1));
+            for (double dx : {-20.0, -4.0, 12.0}) circle(cr_, f.x + dx, f.y + 20, 6, detail(L.accent));
+            return;
+        }
+        ellipse(cr_, f.x - 8, f.y + 2, 22, 12, st(c));
+    }
+
+    void mermaidTail() {
+        Colour c = L.bottom;
+        smoothShape(cr_, around(kFeet, {{-40, -96}, {34, -96}, {34, -46}, {16, -14}, {40, 4}, {-10, -4}, {-36, -44}}),
+                    st(c));
+        // The fin fans out behind.
+        smoothShape(cr_, around(kFeet, {{18, -18}, {62, -40}, {76, -18}, {58, 0}, {76, 16}, {40, 14}}), st(c.lighter(0.15)));
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3 - (r > 1 ? 1 : 0); ++k)
+                arc(cr_, kFeet.x - 20 + k * 18 + r * 4, kFeet.y - 78 + r * 18, 8, deg(20), deg(160), 3.5, c.shade(0.3));
+    }
+
+    // ---------------------------------------------------------------- clothes
+    void lowerGarment() {
+        switch (L.lower) {
+            case Lower::skirt:
+                smoothShape(cr_, around(kFeet, {{-36, -100}, {36, -100}, {48, -56}, {20, -50}, {-10, -52}, {-50, -54}}),
+                            st(L.bottom));
+                break;
+            case Lower::longDress:
+                smoothShape(cr_, around(kFeet, {{-34, -104}, {34, -104}, {52, -40}, {60, -12}, {0, -6}, {-62, -12},
+                                                {-52, -44}}),
+                            st(L.bottom));
+                break;
+            case Lower::robe:
+                smoothShape(cr_, around(kFeet, {{-36, -110}, {36, -110}, {48, -40}, {52, -12}, {0, -8}, {-54, -12},
+                                                {-48, -44}}),
+                            st(L.top));
+                if (has(L, kErmine)) roundedRect(cr_, kFeet.x - 56, kFeet.y - 24, 110, 16, 8, st(L.accent, kDetail));
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::vector<Point> torsoPoints() const {
+        return around(kFeet, {{-34, -172}, {0, -176}, {32, -170}, {40, -124}, {36, -78}, {0, -72}, {-38, -78}, {-42, -126}});
+    }
+
+    void torso() {
+        Colour c = L.lower == Lower::tail ? L.skin : L.top;
+        smoothShape(cr_, torsoPoints(), st(c));
+        if (L.headwear == Headwear::spaceHelmet) roundedRect(cr_, kFeet.x - 40, kFeet.y - 178, 80, 20, 9, st(L.hat));
+    }
+
+    void clippedToTorso(const std::function<void()>& draw) {
+        cairo_save(cr_);
+        cairo_new_path(cr_);
+        pathSmooth(cr_, torsoPoints());
+        cairo_clip(cr_);
+        draw();
+        cairo_restore(cr_);
+    }
+
+    void torsoDetails() {
+        Point neck = foot(-6, -164);
+        if (has(L, kShells))
+            for (double dx : {-22.0, 8.0}) ellipse(cr_, kFeet.x + dx, kFeet.y - 138, 15, 12, detail(L.top));
+        if (has(L, kLabCoat)) {
+            clippedToTorso([&] {
+                polygon(cr_, around(kFeet, {{-50, -180}, {-16, -180}, {-20, -60}, {-50, -60}}), st(Colour::hex(0xf7f7f7)));
+                polygon(cr_, around(kFeet, {{6, -180}, {50, -180}, {50, -60}, {12, -60}}), st(Colour::hex(0xf7f7f7)));
+            });
+            polygon(cr_, around(kFeet, {{-40, -92}, {-18, -92}, {-16, -46}, {-46, -46}}), st(Colour::hex(0xf7f7f7)));
+            polygon(cr_, around(kFeet, {{12, -92}, {38, -92}, {44, -46}, {14, -46}}), st(Colour::hex(0xf7f7f7)));
+        }
+        if (has(L, kVest))
+            clippedToTorso([&] {
+                polygon(cr_, around(kFeet, {{-50, -180}, {-20, -180}, {-12, -74}, {-50, -74}}), st(L.shoes));
+                polygon(cr_, around(kFeet, {{8, -180}, {50, -180}, {50, -74}, {2, -74}}), st(L.shoes));
+            });
+        if (has(L, kKimono)) {
+            polygon(cr_, around(kFeet, {{-30, -172}, {-18, -172}, {8, -112}, {0, -104}}), st(L.accent, kDetail));
+            polygon(cr_, around(kFeet, {{20, -172}, {30, -168}, {2, -104}, {-6, -112}}), st(L.accent, kDetail));
+        }
+        if (has(L, kFurTrim))
+            for (double dx : {-30.0, -10.0, 10.0, 28.0}) circle(cr_, kFeet.x + dx, kFeet.y - 164, 15, detail(L.shoes));
+        if (has(L, kJerseyNumber)) {
+            text(cr_, "23", kFeet.x - 4, kFeet.y - 100, 44, L.hat, Align::centre, true, 6);
+            arc(cr_, neck.x, neck.y - 8, 22, deg(20), deg(160), 6, L.hat);
+        }
+        if (has(L, kHeart)) drawHeart(foot(-8, -124), 17, L.hat);
+        if (has(L, kStars))
+            for (auto [x, y] : std::initializer_list<std::array<double, 2>>{{-18, -130}, {16, -96}, {-28, -40}, {22, -30}})
+                star(foot(x, y), 9, L.accent);
+        if (has(L, kBelt) || has(L, kBallBelt)) {
+            roundedRect(cr_, kFeet.x - 42, kFeet.y - 96, 82, 14, 5, st(Colour::hex(0x4a2c14), kDetail));
+            roundedRect(cr_, kFeet.x - 14, kFeet.y - 98, 18, 18, 4, detail(Colour::hex(0xf1c40f)));
+        }
+        if (has(L, kBallBelt)) {
+            circle(cr_, kFeet.x + 24, kFeet.y - 88, 11, detail(Colour::hex(0xe63946)));
+            cairo_save(cr_);
+            cairo_new_path(cr_);
+            cairo_arc(cr_, kFeet.x + 24, kFeet.y - 88, 9, 0, M_PI);
+            setColour(cr_, Colour::hex(0xf4f4f4));
+            cairo_fill(cr_);
+            cairo_restore(cr_);
+            line(cr_, foot(13, -88), foot(35, -88), 3, kOutline);
+        }
+        if (has(L, kWhip))
+            for (int k = 0; k < 3; ++k) arc(cr_, kFeet.x + 30, kFeet.y - 80, 12 + k * 3, 0, 2 * M_PI, 4, Colour::hex(0x5a3418));
+        if (has(L, kBinoculars)) {
+            arc(cr_, neck.x, neck.y + 10, 26, deg(200), deg(340), 4, kOutline);
+            roundedRect(cr_, neck.x - 24, neck.y + 24, 20, 26, 6, detail(Colour::hex(0x2c3e50)));
+            roundedRect(cr_, neck.x + 2, neck.y + 24, 20, 26, 6, detail(Colour::hex(0x2c3e50)));
+        }
+        if (has(L, kTie)) polygon(cr_, around(neck, {{-5, 0}, {5, 0}, {9, 50}, {0, 62}, {-9, 50}}), st(L.accent, kDetail));
+        if (has(L, kBandana))
+            polygon(cr_, around(neck, {{-34, -4}, {30, -4}, {-4, 34}}), st(L.accent, kDetail));
+        if (has(L, kScarf)) {
+            roundedRect(cr_, neck.x - 38, neck.y - 8, 76, 20, 10, st(L.accent, kDetail));
+            roundedRect(cr_, neck.x + 4, neck.y + 6, 18, 52, 6, st(L.accent, kDetail));
+        }
+        if (has(L, kCollar)) {
+            roundedRect(cr_, neck.x - 34, neck.y - 6, 68, 14, 7, st(L.accent, kDetail));
+            circle(cr_, neck.x - 8, neck.y + 16, 9, detail(Colour::hex(0xf1c40f)));
+        }
+        if (has(L, kChoker)) roundedRect(cr_, neck.x - 26, neck.y - 6, 50, 10, 5, st(L.accent, kDetail));
+        if (has(L, kPearls))
+            for (int k = 0; k < 7; ++k) {
+                double a = deg(200 - k * 20);
+                circle(cr_, neck.x + std::cos(a) * -26, neck.y + 2 + std::sin(a) * -14 + 8, 5, flat(Colour::hex(0xfdfcf5), 3));
+            }
+        if (has(L, kErmine)) {
+            roundedRect(cr_, neck.x - 44, neck.y - 12, 90, 26, 13, st(L.accent));
+            for (double dx : {-24.0, 0.0, 24.0}) ellipse(cr_, neck.x + dx, neck.y + 2, 3, 5, flat(kOutline, 0));
+        }
+        if (has(L, kBowTie) || (L.headwear == Headwear::spaceHelmet && false)) {
+            Colour c = L.hat;
+            polygon(cr_, around(neck, {{0, 0}, {-20, -10}, {-20, 10}}), st(c, kDetail));
+            polygon(cr_, around(neck, {{0, 0}, {20, -10}, {20, 10}}), st(c, kDetail));
+            circle(cr_, neck.x, neck.y, 5, detail(c));
+        }
+        if (has(L, kHeadphones)) {
+            arc(cr_, neck.x, neck.y - 4, 30, deg(10), deg(170), 7, kOutline);
+            for (double dx : {-30.0, 28.0}) ellipse(cr_, neck.x + dx, neck.y - 2, 10, 14, detail(L.accent));
+        }
+    }
+
+    void drawHeart(Point c, double s, const Colour& colour) {
+        drawShape(cr_, detail(colour), [&](cairo_t* cr) {
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, c.x, c.y + s);
+            cairo_curve_to(cr, c.x - s * 1.6, c.y, c.x - s * 0.9, c.y - s * 1.1, c.x, c.y - s * 0.35);
+            cairo_curve_to(cr, c.x + s * 0.9, c.y - s * 1.1, c.x + s * 1.6, c.y, c.x, c.y + s);
+            cairo_close_path(cr);
+        });
+    }
+
+    void star(Point c, double r, const Colour& colour) {
+        std::vector<Point> pts;
+        for (int k = 0; k < 10; ++k) {
+            double a = deg(-90 + k * 36);
+            double rr = k % 2 ? r * 0.45 : r;
+            pts.push_back({c.x + std::cos(a) * rr, c.y + std::sin(a) * rr});
+        }
+        polygon(cr_, pts, flat(colour, 3));
+    }
+
+    // ---------------------------------------------------------------- arms
+    void arm(bool front) {
+        SwingPose b = P.body;
+        Point shoulder = upperBody(b, front ? foot(-24, -152) : foot(22, -154));
+        Point hand = front ? P.frontHand : P.backHand;
+        Point elbow = elbowFor(shoulder, hand, 40, 40);
+        Colour c = sleeve();
+        if (!front) c = c.mix(Colour::hex(0x1c1420), 0.1);
+        drawShape(cr_, st(c), [&](cairo_t* cr) {
+            pathTaper(cr, shoulder, elbow, 12, 11);
+            pathTaper(cr, elbow, hand, 11, 10);
+        });
+        if (has(L, kLabCoat) && front) taper(cr_, shoulder, elbow, 13, 12, st(Colour::hex(0xf7f7f7)));
+        if (L.lower == Lower::robe && !has(L, kErmine)) {
+            Point cuff = mid(elbow, hand, 0.7);
+            ellipse(cr_, cuff.x, cuff.y, 14, 14, st(c));
+        }
+        Colour hc = handColour();
+        if (!front) hc = hc.mix(Colour::hex(0x1c1420), 0.1);
+        if (P.fists) {
+            drawShape(cr_, st(hc, 6), [&](cairo_t* cr) {
+                cairo_save(cr);
+                cairo_translate(cr, hand.x, hand.y);
+                cairo_rotate(cr, deg(P.handAngle));
+                pathRoundedRect(cr, -12, -14, 24, 28, 10);
+                cairo_restore(cr);
+            });
+        } else {
+            circle(cr_, hand.x, hand.y, 13, st(hc, 6));
+        }
+    }
+
+    // ---------------------------------------------------------------- head
+    void headAndFace() {
+        circle(cr_, kHead.x, kHead.y, R, st(L.skin));
+        face();
+        frontHair();
+        ear();
+        headwear();
+        if (has(L, kGlasses)) glasses();
+        if (has(L, kGoggles)) goggles();
+        if (L.headwear == Headwear::spaceHelmet) spaceHelmet();
+    }
+
+    void ear() {
+        switch (L.headwear) {
+            case Headwear::hood: case Headwear::bunnyHood: case Headwear::catEars: case Headwear::dogEars:
+            case Headwear::spaceHelmet: case Headwear::hornedHelmet: case Headwear::skateHelmet:
+                return;
+            default:
+                break;
+        }
+        if (L.hair == Hair::long_ || L.hair == Hair::bob) return;
+        ellipse(cr_, kHead.x + 22, kHead.y + 6, 11, 15, st(L.skin, 5));
+        arc(cr_, kHead.x + 21, kHead.y + 7, 6, deg(120), deg(300), 3, L.skin.shade(0.35));
+    }
+
+    void eye(Point c, double rx, double ry) {
+        Expression e = P.expression;
+        if (e == Expression::scream || e == Expression::oops) {
+            rx *= 1.12;
+            ry *= 1.12;
+        }
+        ellipse(cr_, c.x, c.y, rx, ry, flat(Colour::hex(0xffffff), kDetail));
+        double pr = e == Expression::oops ? 4.5 : (e == Expression::scream ? 5 : 6.5);
+        double px = e == Expression::fierce ? -4 : -2;
+        circle(cr_, c.x + px, c.y + 2, pr, flat(kOutline, 0));
+        circle(cr_, c.x + px - 2, c.y - 1, pr * 0.3, flat(Colour::hex(0xffffff), 0));
+        if (L.girl) {
+            line(cr_, {c.x + rx * 0.4, c.y - ry * 0.9}, {c.x + rx * 0.9, c.y - ry * 1.35}, 3.5, kOutline);
+            line(cr_, {c.x + rx * 0.85, c.y - ry * 0.55}, {c.x + rx * 1.4, c.y - ry * 0.85}, 3.5, kOutline);
+        }
+    }
+
+    void brows(Point farEye, Point nearEye) {
+        Colour c = L.face == Face::longBeard ? L.hairColour : kOutline;
+        double w = L.face == Face::longBeard ? 8 : 5;
+        switch (P.expression) {
+            case Expression::fierce:
+                line(cr_, at(farEye, -10, -22), at(farEye, 8, -15), w, c);
+                line(cr_, at(nearEye, -8, -15), at(nearEye, 12, -23), w, c);
+                break;
+            case Expression::happy:
+                arc(cr_, farEye.x, farEye.y - 6, 14, deg(220), deg(320), w, c);
+                arc(cr_, nearEye.x, nearEye.y - 6, 15, deg(220), deg(320), w, c);
+                break;
+            default:
+                arc(cr_, farEye.x, farEye.y - 12, 14, deg(215), deg(325), w, c);
+                arc(cr_, nearEye.x, nearEye.y - 12, 15, deg(215), deg(325), w, c);
+                break;
+        }
+    }
+
+    void mouth(Point m) {
+        Colour lips = L.girl ? Colour::hex(0xc2185b) : kOutline;
+        if (L.face == Face::clown) lips = Colour::hex(0xd7263d);
+        switch (P.expression) {
+            case Expression::fierce:
+                drawShape(cr_, flat(Colour::hex(0xffffff), kDetail), [&](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_move_to(cr, m.x - 16, m.y - 3);
+                    cairo_line_to(cr, m.x + 14, m.y - 5);
+                    cairo_curve_to(cr, m.x + 12, m.y + 10, m.x - 12, m.y + 12, m.x - 16, m.y - 3);
+                    cairo_close_path(cr);
+                });
+                line(cr_, {m.x - 14, m.y + 2}, {m.x + 12, m.y + 1}, 2.5, kOutline.withAlpha(0.6));
+                break;
+            case Expression::happy:
+                arc(cr_, m.x, m.y - 10, 15, deg(30), deg(150), 5, lips);
+                break;
+            case Expression::oops:
+                ellipse(cr_, m.x, m.y + 4, 7, 9, flat(Colour::hex(0x5a1420), kDetail));
+                break;
+            case Expression::scream:
+                ellipse(cr_, m.x, m.y + 6, 13, 16, flat(Colour::hex(0x5a1420), kDetail));
+                ellipse(cr_, m.x + 1, m.y + 14, 7, 5, flat(Colour::hex(0xe0607a), 0));
+                break;
+        }
+        if (L.face == Face::fangs)
+            for (double dx : {-10.0, 6.0})
+                polygon(cr_, {{m.x + dx - 4, m.y - 2}, {m.x + dx + 4, m.y - 2}, {m.x + dx, m.y + 9}},
+                        flat(Colour::hex(0xffffff), 2.5));
+        if (L.face == Face::clown && P.expression != Expression::scream)
+            arc(cr_, m.x, m.y - 18, 26, deg(25), deg(155), 8, lips);
+    }
+
+    void face() {
+        Point farEye = head(-40, 0), nearEye = head(-10, 2);
+        Point m = head(-28, 38);
+        if (L.face == Face::skull) return skullFace(farEye, nearEye);
+        if (L.face == Face::snout || L.face == Face::whiskers) m = head(-32, 44);
+        if (L.face == Face::stubble) {
+            drawShape(cr_, flat(L.skin.shade(0.2).withAlpha(0.55), 0), [&](cairo_t* cr) {
+                pathEllipse(cr, kHead.x - 20, kHead.y + 38, 40, 22);
+            });
+        }
+        if (L.face == Face::beard || L.face == Face::longBeard) beard();
+        if (L.girl || L.face == Face::clown) {
+            Colour blush = L.face == Face::clown ? Colour::hex(0x9b59b6, 0.5) : Colour::hex(0xff6b8a, 0.35);
+            ellipse(cr_, kHead.x - 50, kHead.y + 24, 10, 6, flat(blush, 0));
+            ellipse(cr_, kHead.x - 2, kHead.y + 26, 12, 7, flat(blush, 0));
+        }
+        if (L.face == Face::clown)
+            for (Point e : {farEye, nearEye})
+                polygon(cr_, {at(e, 0, -26), at(e, 8, 0), at(e, 0, 26), at(e, -8, 0)}, flat(Colour::hex(0x7d3c98), 3));
+        eye(farEye, 9.5, 13.5);
+        eye(nearEye, 11.5, 15);
+        brows(farEye, nearEye);
+        if (L.face == Face::snout) {
+            ellipse(cr_, kHead.x - 36, kHead.y + 30, 30, 20, st(L.skin.lighter(0.45), kDetail));
+            ellipse(cr_, kHead.x - 60, kHead.y + 20, 11, 8, flat(kOutline, 0));
+        } else if (L.face == Face::whiskers) {
+            ellipse(cr_, kHead.x - 36, kHead.y + 30, 26, 16, st(L.accent, kDetail));
+            polygon(cr_, around(kHead, {{-62, 16}, {-48, 16}, {-55, 25}}), flat(Colour::hex(0xff8fab), 3));
+            for (int k = -1; k <= 1; ++k) {
+                line(cr_, head(-56, 30 + k * 6), head(-88, 26 + k * 12), 3, kOutline);
+                line(cr_, head(-16, 30 + k * 6), head(12, 26 + k * 12), 3, kOutline);
+            }
+        } else if (L.face == Face::clown) {
+            circle(cr_, kHead.x - 58, kHead.y + 16, 11, st(Colour::hex(0xd7263d), kDetail));
+        } else {
+            ellipse(cr_, kHead.x - 56, kHead.y + 18, 9, 8, detail(L.skin.shade(0.08)));
+        }
+        if (L.face == Face::moustache || L.face == Face::beard || L.face == Face::longBeard) {
+            Colour h = L.hairColour;
+            for (double dx : {-46.0, -24.0}) ellipse(cr_, kHead.x + dx, kHead.y + 30, 14, 7, detail(h));
+        }
+        mouth(m);
+    }
+
+    void beard() {
+        Colour h = L.hairColour;
+        if (L.face == Face::longBeard)
+            smoothShape(cr_, around(kHead, {{26, 0}, {30, 50}, {10, 110}, {-20, 150}, {-40, 104}, {-62, 50}, {-60, 30},
+                                            {-36, 48}, {-12, 46}, {10, 22}}),
+                        st(h));
+        else
+            smoothShape(cr_, around(kHead, {{26, 2}, {30, 40}, {10, 72}, {-24, 82}, {-54, 64}, {-62, 34}, {-42, 52},
+                                            {-14, 50}, {8, 24}}),
+                        st(h));
+    }
+
+    void skullFace(Point farEye, Point nearEye) {
+        Colour socket = Colour::hex(0x1c1420);
+        ellipse(cr_, farEye.x, farEye.y + 2, 11, 14, flat(socket, 0));
+        ellipse(cr_, nearEye.x, nearEye.y + 2, 14, 16, flat(socket, 0));
+        Colour glow = L.top.luminance() > 0.5 ? Colour::hex(0x3a7bd5) : Colour::hex(0xff4d4d);
+        circle(cr_, farEye.x - 2, farEye.y + 3, 3.5, flat(glow, 0));
+        circle(cr_, nearEye.x - 2, nearEye.y + 3, 4.5, flat(glow, 0));
+        polygon(cr_, around(kHead, {{-52, 18}, {-44, 18}, {-48, 30}}), flat(socket, 0));
+        roundedRect(cr_, kHead.x - 46, kHead.y + 38, 34, 14, 4, flat(Colour::hex(0xffffff), 3.5));
+        for (int k = 1; k < 4; ++k) line(cr_, head(-46 + k * 8.5, 39), head(-46 + k * 8.5, 51), 2.5, kOutline);
+        if (P.expression == Expression::scream || P.expression == Expression::oops)
+            ellipse(cr_, kHead.x - 29, kHead.y + 60, 8, 6, flat(socket, 0));
+    }
+
+    // Hair on top of the head: an arc over the crown and a fringe line back across the forehead.
+    void capHair(double a0, double a1, double grow, std::initializer_list<Point> fringe, const Colour& colour) {
+        drawShape(cr_, st(colour), [&](cairo_t* cr) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, kHead.x, kHead.y, R + grow, deg(a0), deg(a1));
+            for (const Point& f : fringe) cairo_line_to(cr, kHead.x + f.x, kHead.y + f.y);
+            cairo_close_path(cr);
+        });
+    }
+
+    void frontHair() {
+        if (L.headwear == Headwear::hood || L.headwear == Headwear::bunnyHood) return;
+        Colour h = L.hairColour;
+        const std::initializer_list<Point> crop{{56, 22}, {30, 8}, {22, -14}, {4, -32}, {-16, -38}, {-34, -30},
+                                                {-50, -32}, {-60, -16}};
+        switch (L.hair) {
+            case Hair::none:
+                return;
+            case Hair::spiky:
+                for (int k = 0; k < 6; ++k) {
+                    double a = deg(200 + k * 28);
+                    Point b1{kHead.x + std::cos(a - 0.2) * R, kHead.y + std::sin(a - 0.2) * R};
+                    Point b2{kHead.x + std::cos(a + 0.2) * R, kHead.y + std::sin(a + 0.2) * R};
+                    Point tip{kHead.x + std::cos(a) * (R + 30), kHead.y + std::sin(a) * (R + 30)};
+                    polygon(cr_, {b1, tip, b2}, st(h));
+                }
+                capHair(190, 378, 5, crop, h);
+                return;
+            case Hair::messy:
+                for (int k = 0; k < 7; ++k) {
+                    double a = deg(195 + k * 26);
+                    circle(cr_, kHead.x + std::cos(a) * (R + 2), kHead.y + std::sin(a) * (R + 2), 17, st(h));
+                }
+                capHair(188, 380, 8, crop, h);
+                return;
+            case Hair::slick:
+                capHair(190, 378, 4, {{56, 22}, {30, 8}, {20, -16}, {0, -34}, {-14, -36}, {-28, -16}, {-40, -36},
+                                      {-60, -22}},
+                        h);
+                return;
+            case Hair::bob:
+                capHair(180, 372, 6, {{64, 44}, {40, 40}, {30, -6}, {10, -20}, {-20, -18}, {-50, -16}, {-64, -6}}, h);
+                return;
+            case Hair::long_:
+                capHair(186, 372, 6, {{62, 30}, {38, 24}, {26, -10}, {0, -30}, {-30, -22}, {-52, -30}, {-64, -8}}, h);
+                return;
+            case Hair::wild:
+                return;
+            default:
+                capHair(190, 378, 5, crop, h);
+                return;
+        }
+    }
+
+    void headwear() {
+        Colour c = L.hat;
+        switch (L.headwear) {
+            case Headwear::none: case Headwear::spaceHelmet:
+                return;
+            case Headwear::capBack: case Headwear::capFront: {
+                bool back = L.headwear == Headwear::capBack;
+                capHair(188, 352, 8, {{60, -24}, {20, -36}, {-20, -36}, {-64, -24}}, c);
+                if (back)
+                    ellipse(cr_, kHead.x + 74, kHead.y - 26, 30, 9, st(c.shade(0.1)));
+                else {
+                    drawShape(cr_, st(c.shade(0.05)), [&](cairo_t* cr) {
+                        pathEllipse(cr, kHead.x - 70, kHead.y - 26, 36, 10);
+                    });
+                    capHair(240, 300, 8, {{-16, -40}, {-44, -30}}, L.accent);
+                }
+                circle(cr_, kHead.x + 2, kHead.y - R - 8, 6, detail(c));
+                return;
+            }
+            case Headwear::cowboyHat:
+                drawShape(cr_, st(c), [&](cairo_t* cr) {
+                    cairo_save(cr);
+                    cairo_translate(cr, kHead.x, kHead.y - 44);
+                    cairo_rotate(cr, deg(-6));
+                    pathEllipse(cr, 0, 0, 104, 20);
+                    cairo_restore(cr);
+                });
+                smoothShape(cr_, around(kHead, {{-48, -44}, {-44, -96}, {-20, -110}, {0, -98}, {22, -112}, {46, -98},
+                                                {50, -50}}),
+                            st(c));
+                polygon(cr_, around(kHead, {{-48, -58}, {50, -64}, {50, -52}, {-48, -46}}), flat(L.accent.shade(0.3), kDetail));
+                return;
+            case Headwear::hornedHelmet:
+                for (double side : {-1.0, 1.0}) {
+                    smoothShape(cr_, around(kHead, {{side * 52, -30}, {side * 84, -50}, {side * 100, -96}, {side * 86, -76},
+                                                    {side * 62, -62}, {side * 40, -44}}),
+                                st(L.accent));
+                }
+                capHair(180, 360, 8, {{66, 0}, {-66, 0}}, c);
+                roundedRect(cr_, kHead.x - 70, kHead.y - 14, 140, 20, 8, st(c.shade(0.15)));
+                for (double dx : {-40.0, 0.0, 40.0}) circle(cr_, kHead.x + dx, kHead.y - 4, 4, flat(c.lighter(0.4), 0));
+                polygon(cr_, around(kHead, {{-50, -6}, {-40, -6}, {-40, 26}, {-46, 32}, {-52, 26}}), st(c.shade(0.15), kDetail));
+                return;
+            case Headwear::wizardHat: case Headwear::witchHat: {
+                bool witch = L.headwear == Headwear::witchHat;
+                drawShape(cr_, st(c), [&](cairo_t* cr) {
+                    cairo_save(cr);
+                    cairo_translate(cr, kHead.x, kHead.y - 40);
+                    cairo_rotate(cr, deg(-8));
+                    pathEllipse(cr, 0, 0, witch ? 100 : 82, witch ? 20 : 17);
+                    cairo_restore(cr);
+                });
+                smoothShape(cr_, around(kHead, {{-56, -44}, {-30, -110}, {0, -160}, {40, -196}, {60, -190}, {30, -150},
+                                                {40, -100}, {60, -50}}),
+                            st(c));
+                if (witch) {
+                    polygon(cr_, around(kHead, {{-52, -62}, {56, -70}, {58, -52}, {-56, -46}}), flat(L.accent, kDetail));
+                    roundedRect(cr_, kHead.x - 8, kHead.y - 72, 22, 22, 3, flat(Colour::hex(0xf1c40f), 4));
+                } else {
+                    for (auto [x, y] : std::initializer_list<std::array<double, 2>>{{-10, -80}, {20, -120}, {16, -64}})
+                        star(head(x, y), 11, L.accent);
+                }
+                return;
+            }
+            case Headwear::crown: {
+                std::vector<Point> pts = around(kHead, {{-54, -30}, {-60, -96}, {-36, -66}, {-18, -108}, {0, -70},
+                                                        {18, -110}, {36, -68}, {58, -98}, {54, -30}});
+                polygon(cr_, pts, st(c));
+                roundedRect(cr_, kHead.x - 56, kHead.y - 46, 112, 20, 6, st(c.shade(0.1), kDetail));
+                for (double dx : {-30.0, 0.0, 30.0}) circle(cr_, kHead.x + dx, kHead.y - 36, 6, detail(Colour::hex(0xe74c3c)));
+                for (auto [x, y] : std::initializer_list<std::array<double, 2>>{{-60, -96}, {-18, -108}, {18, -110}, {58, -98}})
+                    circle(cr_, kHead.x + x, kHead.y + y, 6, detail(L.accent));
+                return;
+            }
+            case Headwear::tiara:
+                polygon(cr_, around(kHead, {{-40, -50}, {-30, -74}, {-14, -60}, {0, -92}, {14, -60}, {30, -74}, {40, -50},
+                                            {0, -58}}),
+                        st(c, kDetail));
+                circle(cr_, kHead.x, kHead.y - 70, 7, detail(L.accent));
+                return;
+            case Headwear::pithHelmet:
+                drawShape(cr_, st(c), [&](cairo_t* cr) { pathEllipse(cr, kHead.x - 4, kHead.y - 30, 86, 16); });
+                capHair(180, 360, 10, {{72, -30}, {-72, -30}}, c);
+                cairo_save(cr_);
+                drawShape(cr_, st(c), [&](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, kHead.x, kHead.y - 34, 64, M_PI, 2 * M_PI);
+                    cairo_close_path(cr);
+                });
+                cairo_restore(cr_);
+                roundedRect(cr_, kHead.x - 64, kHead.y - 48, 128, 14, 6, flat(L.accent, kDetail));
+                circle(cr_, kHead.x, kHead.y - 100, 7, detail(c));
+                return;
+            case Headwear::fedora:
+                drawShape(cr_, st(c), [&](cairo_t* cr) {
+                    cairo_save(cr);
+                    cairo_translate(cr, kHead.x - 4, kHead.y - 40);
+                    cairo_rotate(cr, deg(-5));
+                    pathEllipse(cr, 0, 0, 92, 16);
+                    cairo_restore(cr);
+                });
+                smoothShape(cr_, around(kHead, {{-50, -42}, {-44, -92}, {-10, -100}, {0, -90}, {14, -102}, {46, -94},
+                                                {54, -48}}),
+                            st(c));
+                polygon(cr_, around(kHead, {{-50, -52}, {54, -58}, {54, -44}, {-50, -40}}), flat(Colour::hex(0x2a1a10), kDetail));
+                return;
+            case Headwear::beanie:
+                capHair(180, 360, 10, {{72, -14}, {-72, -14}}, c);
+                drawShape(cr_, st(c), [&](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, kHead.x, kHead.y - 18, 70, M_PI, 2 * M_PI);
+                    cairo_close_path(cr);
+                });
+                roundedRect(cr_, kHead.x - 72, kHead.y - 30, 144, 26, 12, st(c.shade(0.12)));
+                for (int k = -3; k <= 3; ++k) line(cr_, head(k * 18, -26), head(k * 18, -10), 3, c.shade(0.35));
+                circle(cr_, kHead.x + 8, kHead.y - 94, 16, st(L.accent));
+                return;
+            case Headwear::hood:
+            case Headwear::bunnyHood: {
+                Colour hc = L.headwear == Headwear::hood ? L.top : L.hat;
+                // The hood's rim frames the face from above and behind.
+                drawShape(cr_, st(hc), [&](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, kHead.x + 6, kHead.y - 4, R + 20, deg(175), deg(420));
+                    cairo_arc_negative(cr, kHead.x - 6, kHead.y + 4, R - 2, deg(60), deg(185));
+                    cairo_close_path(cr);
+                });
+                if (L.headwear == Headwear::bunnyHood)
+                    for (double side : {-1.0, 1.0}) {
+                        drawShape(cr_, st(hc), [&](cairo_t* cr) {
+                            cairo_save(cr);
+                            cairo_translate(cr, kHead.x + side * 26 + 6, kHead.y - 118);
+                            cairo_rotate(cr, deg(side * 12));
+                            pathEllipse(cr, 0, 0, 18, 56);
+                            cairo_restore(cr);
+                        });
+                        drawShape(cr_, flat(L.accent, 0), [&](cairo_t* cr) {
+                            cairo_save(cr);
+                            cairo_translate(cr, kHead.x + side * 26 + 6, kHead.y - 114);
+                            cairo_rotate(cr, deg(side * 12));
+                            pathEllipse(cr, 0, 0, 8, 40);
+                            cairo_restore(cr);
+                        });
+                    }
+                return;
+            }
+            case Headwear::catEars:
+                for (double side : {-1.0, 1.0}) {
+                    double x = side < 0 ? -36 : 30;
+                    polygon(cr_, around(kHead, {{x - 22, -46}, {x + side * 4, -96}, {x + 24, -50}}), st(L.skin));
+                    polygon(cr_, around(kHead, {{x - 11, -52}, {x + side * 3, -80}, {x + 12, -54}}), flat(Colour::hex(0xff9fb5), 0));
+                }
+                return;
+            case Headwear::dogEars:
+                for (double side : {-1.0, 1.0}) {
+                    drawShape(cr_, st(c), [&](cairo_t* cr) {
+                        cairo_save(cr);
+                        cairo_translate(cr, kHead.x + (side < 0 ? -48 : 42), kHead.y - 10);
+                        cairo_rotate(cr, deg(side * 18));
+                        pathEllipse(cr, 0, 18, 18, 40);
+                        cairo_restore(cr);
+                    });
+                }
+                return;
+            case Headwear::devilHorns:
+                for (double side : {-1.0, 1.0}) {
+                    double x = side < 0 ? -34 : 28;
+                    smoothShape(cr_, around(kHead, {{x - 14, -50}, {x + side * 6, -96}, {x + side * 14, -84}, {x + 14, -52}}),
+                                st(c, 6));
+                }
+                return;
+            case Headwear::headband: {
+                Colour band = c;
+                drawShape(cr_, st(band, kDetail), [&](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, kHead.x, kHead.y + 40, R + 34, deg(234), deg(312));
+                    cairo_arc_negative(cr, kHead.x, kHead.y + 40, R + 18, deg(314), deg(230));
+                    cairo_close_path(cr);
+                });
+                if (L.hair == Hair::topknot)
+                    circle(cr_, kHead.x - 10, kHead.y - 50, 8, flat(Colour::hex(0xd7263d), 3));
+                else
+                    line(cr_, head(-40, -52), head(36, -54), 4, L.accent);
+                if (L.hair == Hair::topknot) {
+                    polyline(cr_, {head(56, -36), head(84, -30), head(90, -10)}, 9, band);
+                }
+                return;
+            }
+            case Headwear::skateHelmet:
+                capHair(176, 364, 12, {{74, 10}, {-74, 10}}, c);
+                for (double dx : {-24.0, 6.0, 36.0}) roundedRect(cr_, kHead.x + dx - 5, kHead.y - 66, 10, 30, 5, flat(c.shade(0.35), 0));
+                line(cr_, head(44, 6), head(10, 56), 4, kOutline);
+                return;
+            case Headwear::visor:
+                drawShape(cr_, st(c, kDetail), [&](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, kHead.x, kHead.y + 30, R + 34, deg(230), deg(320));
+                    cairo_arc_negative(cr, kHead.x, kHead.y + 30, R + 20, deg(322), deg(228));
+                    cairo_close_path(cr);
+                });
+                drawShape(cr_, st(L.top, kDetail), [&](cairo_t* cr) { pathEllipse(cr, kHead.x - 64, kHead.y - 34, 34, 9); });
+                return;
+        }
+    }
+
+    void glasses() {
+        Colour frame = Colour::hex(0x1c1420);
+        for (auto [x, r] : std::initializer_list<std::array<double, 2>>{{-40, 15}, {-10, 17}}) {
+            circle(cr_, kHead.x + x, kHead.y + 2, r, flat(Colour::hex(0xdff3ff, 0.35), 0));
+            arc(cr_, kHead.x + x, kHead.y + 2, r, 0, 2 * M_PI, 4.5, frame);
+        }
+        line(cr_, head(-26, 0), head(-27, 0), 4, frame);
+        line(cr_, head(7, 0), head(22, -2), 4, frame);
+    }
+
+    void goggles() {
+        roundedRect(cr_, kHead.x - 64, kHead.y - 46, 126, 12, 6, flat(Colour::hex(0x34495e), 3));
+        for (double dx : {-38.0, -6.0}) circle(cr_, kHead.x + dx, kHead.y - 42, 15, st(L.hat, kDetail));
+        for (double dx : {-38.0, -6.0}) circle(cr_, kHead.x + dx - 4, kHead.y - 46, 4, flat(Colour::hex(0xffffff, 0.8), 0));
+    }
+
+    void spaceHelmet() {
+        circle(cr_, kHead.x - 4, kHead.y + 4, R + 22, flat(Colour::hex(0xbfe6ff, 0.28), 0));
+        arc(cr_, kHead.x - 4, kHead.y + 4, R + 22, 0, 2 * M_PI, kLine, kOutline);
+        arc(cr_, kHead.x - 4, kHead.y + 4, R + 10, deg(200), deg(250), 8, Colour::hex(0xffffff, 0.8));
+        arc(cr_, kHead.x - 4, kHead.y + 4, R + 16, deg(262), deg(272), 8, Colour::hex(0xffffff, 0.8));
+    }
+};
+
+}  // namespace
+
+BodyPose swingBodyPose(int frame) {
+    SwingPose s = swingFrame(frame);
+    Point grip = gripPoint(s);
+    Point d = direction(s.weaponAngle);
+    BodyPose p;
+    p.body = s;
+    p.frontHand = grip;
+    p.backHand = offset(grip, d, -22);
+    p.handAngle = s.weaponAngle + 90;
+    p.fists = true;
+    p.expression = Expression::fierce;
+    return p;
+}
+
+BodyPose oopsPose() {
+    BodyPose p;
+    p.body = SwingPose{0, 0, 4, 0};
+    p.frontHand = upperBody(p.body, head(-30, 62));
+    p.backHand = upperBody(p.body, head(4, 66));
+    p.expression = Expression::oops;
+    return p;
+}
+
+BodyPose caughtPose() {
+    BodyPose p;
+    p.body = SwingPose{0, 0, 14, 6};
+    p.frontHand = upperBody(p.body, foot(-86, -236));
+    p.backHand = upperBody(p.body, foot(66, -246));
+    p.expression = Expression::scream;
+    p.kicking = true;
+    p.lift = 24;
+    return p;
+}
+
+BodyPose restPose() {
+    BodyPose p;
+    p.body = SwingPose{0, 0, 0, 0};
+    p.frontHand = foot(-40, -84);
+    p.backHand = foot(40, -86);
+    p.expression = Expression::happy;
+    return p;
+}
+
+void paintCharacter(cairo_t* cr, const CharacterLook& look, const BodyPose& pose, Layers layers) {
+    Painter(cr, look, pose).paint(layers);
+}
+
+}  // namespace content::actors

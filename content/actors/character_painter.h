@@ -1,0 +1,34 @@
+#pragma once
+// Draws a character of the look table in a pose: body, head, clothes, props. The same painter
+// serves the swing frames, the oops and caught poses and the card pictures.
+#include "actors/character_look.h"
+#include "actors/swing_rig.h"
+
+namespace content::actors {
+
+enum class Expression { fierce, happy, oops, scream };
+
+struct BodyPose {
+    SwingPose body;          // lean and bob of the upper body (arm angles unused here)
+    Point frontHand, backHand;
+    double handAngle = 0;    // direction the fists hold the handle, degrees
+    double lift = 0;         // whole figure raised, pixels
+    bool fists = false;      // closed around a handle
+    Expression expression = Expression::fierce;
+    bool kicking = false;    // legs lifted off the ground (carried away)
+};
+
+enum class Layers { whole, frontOverlay };
+
+// Pose of swing frame 0..15, hands on the weapon grip.
+BodyPose swingBodyPose(int frame);
+// Hands over the mouth after striking an innocent.
+BodyPose oopsPose();
+// Lifted and flailing, caught by a zombie.
+BodyPose caughtPose();
+// Standing at ease, for the cards.
+BodyPose restPose();
+
+void paintCharacter(cairo_t* cr, const CharacterLook& look, const BodyPose& pose, Layers layers = Layers::whole);
+
+}  // namespace content::actors
