@@ -1,5 +1,9 @@
 #include "platform/modules.h"
 
+#include "platform/animation_module.h"
+#include "platform/interface_module.h"
+#include "platform/render_module.h"
+
 namespace platform {
 
 std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const ModuleOptions& options) {
@@ -7,6 +11,9 @@ std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const 
     std::vector<std::unique_ptr<EngineModule>> modules;
     // Each backend adds its module here, in frame order: interface events, physics, animation,
     // audio, rendering.
+    modules.push_back(std::make_unique<InterfaceModule>());
+    modules.push_back(std::make_unique<AnimationModule>(engine));
+    modules.push_back(std::make_unique<RenderModule>());
     for (auto& m : modules) engine.addModule(m.get());
     return modules;
 }

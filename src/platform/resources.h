@@ -1,0 +1,32 @@
+// Pictures by resource path, as the game names them: "Avatars/Cowboy/Avatar/00" is the file
+// <root>/Avatars/Cowboy/Avatar/00.png. The root is the generated content unless setRoot points
+// elsewhere (--resources DIR), so real art can be dropped in under the same names.
+//
+// Pivot and pixels per unit come from an optional `_sprites.json` next to the pictures:
+//   {"default": {"ppu": 1080, "pivot": [0.5, 0.5]}, "<name>": {"pivot": [x, y], "ppu": N}}
+// (pivot normalised, origin at the picture's bottom-left); without it 1080 ppu, centred.
+//
+// Results are cached. A missing picture or folder logs one warning naming the path and yields an
+// empty sprite or an empty map; nothing here throws.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/render.h"
+
+namespace platform {
+
+class Resources {
+public:
+    static Sprite load(const std::string& path);
+    // Every picture of the folder, keyed by file name without extension ("Zombies/Heads/" or
+    // "Zombies/Heads" alike).
+    static std::map<std::string, Sprite> loadAll(const std::string& folder);
+
+    static void setRoot(std::string root);
+    static const std::string& root();
+    static void clearCache();
+};
+
+}  // namespace platform
