@@ -1,0 +1,32 @@
+#include "flow/canvas_level_up_script.h"
+
+#include "state/variables.h"
+
+CanvasLevelUpScript* CanvasLevelUpScript::instance = nullptr;
+
+void CanvasLevelUpScript::awake() {
+    if (instance && instance != this) {
+        engine().destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine().dontDestroyOnLoad(gameObject());
+}
+
+// After every object of the first scene woke, so the state object has read its thresholds.
+void CanvasLevelUpScript::start() {
+    if (instance == this) reset();
+}
+
+void CanvasLevelUpScript::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CanvasLevelUpScript::reset() {
+    palierChanger = false;
+    doitChanger = false;
+    marche = false;
+    Level = 0;
+    points = 2;
+    if (Variables::instance) palier = Variables::instance->getPalierDepart(2);
+}
