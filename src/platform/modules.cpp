@@ -2,17 +2,22 @@
 
 #include "platform/animation_module.h"
 #include "platform/interface_module.h"
+#include "platform/openal/audio_module.h"
+#include "platform/physics.h"
 #include "platform/render_module.h"
+#include "platform/web.h"
 
 namespace platform {
 
 std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const ModuleOptions& options) {
-    (void)options;
     std::vector<std::unique_ptr<EngineModule>> modules;
     // Each backend adds its module here, in frame order: interface events, physics, animation,
     // audio, rendering.
     modules.push_back(std::make_unique<InterfaceModule>());
+    modules.push_back(createPhysicsModule(engine));
     modules.push_back(std::make_unique<AnimationModule>(engine));
+    modules.push_back(std::make_unique<AudioModule>(engine, options.headless));
+    Web::setOpening(!options.headless);  // headless runs never start a browser
     modules.push_back(std::make_unique<RenderModule>());
     for (auto& m : modules) engine.addModule(m.get());
     return modules;

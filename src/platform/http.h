@@ -1,0 +1,91 @@
+// One HTTP GET on a worker thread, awaited by a routine on the main thread:
+//
+//   platform::Routine fetch() {
+//       auto request = platform::Http::get(url);
+//       co_await platform::until([request] { return request->done(); });
+//       if (request->ok()) use(request->body());
+//       else platform::logWarning(request->reason());
+//   }
+//
+// get() never blocks and nothing is ever called back: the request is only read by polling it on
+// the main thread. A request may outlive whoever started it (a routine stopped half-way, an
+// object destroyed): the worker finishes on its own data and the result is simply dropped.
+// Only http and https addresses are accepted; https certificates and host names are verified.
+// A reply counts as a success only with a 2xx status and a body of at most kMaxBodyBytes, all
+// within the timeout (10 s unless set).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class HttpError {
+    None,
+    BadAddress,    // not an http or https address
+    NoConnection,  // no route, name not found, connection refused or cut
+    Timeout,
+    Status,        // the server answered with a status outside 200..299
+    TooLarge,      // the body went over kMaxBodyBytes
+    Tls,           // the server's certificate could not be verified
+    Cancelled,     // the application was shutting down
+};
+
+// The outcome of one request.
+struct HttpResult {
+    HttpError error = HttpError::None;
+    int status = 0;      // the HTTP status when the server answered, else 0
+    std::string body;    // the reply's text when it succeeded, else empty
+    std::string reason;  // why it failed, ready for the log
+    bool ok() const { return error == HttpError::None; }
+};
+
+class HttpRequest {
+public:
+    struct State;  // shared with the worker thread
+    explicit HttpRequest(std::string url, std::shared_ptr<State> state);
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    const std::string& url() const { return url_; }
+    bool done() const;  // the answer or the failure is in
+    // The fields below read as a failure-free empty result until done().
+    bool ok() const;
+    const std::string& body() const;
+    int status() const;
+    HttpError error() const;
+    const std::string& reason() const;
+    const HttpResult& result() const;
+
+private:
+    std::string url_;
+    std::shared_ptr<State> state_;
+};
+
+class Http {
+public:
+    static constexpr double kDefaultTimeoutSeconds = 10;
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+
+    static std::shared_ptr<HttpRequest> get(const std::string& url);
+
+    // The whole request (connect, send, receive) must finish within this many seconds.
+    static void setTimeout(double seconds);
+    static double timeout();
+
+    static bool isHttpAddress(const std::string& url);
+
+    // A stand-in server for runs that must not touch the network (the headless driver, tests):
+    // when set and it answers a URL, the request completes with that result without any network
+    // traffic, on the next poll. Cleared with an empty function.
+    using StandIn = std::function<std::optional<HttpResult>(const std::string& url)>;
+    static void setStandIn(StandIn standIn);
+};
+
+const char* toString(HttpError error);
+
+}  // namespace platform

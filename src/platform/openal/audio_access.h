@@ -1,0 +1,25 @@
+// The audio module's view of the channels: their voices, volume and pause, and the clock step.
+// Backend only; game code uses platform/audio.h.
+#pragma once
+
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace platform {
+class Engine;
+
+namespace detail {
+
+struct AudioAccess {
+    static std::vector<AudioChannel*> channelsOf(const Engine& engine);
+    static void advance(AudioChannel& channel, double realSeconds);
+    static bool paused(const AudioChannel& channel);
+    static float volume(const AudioChannel& channel);
+    static const AudioVoice* clipVoice(const AudioChannel& channel);  // null when the clip is silent
+    static const std::vector<AudioVoice>& oneShots(const AudioChannel& channel);
+    static void setOutput(const AudioOutputInfo& info);
+};
+
+}  // namespace detail
+}  // namespace platform
