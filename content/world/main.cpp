@@ -2,12 +2,16 @@
 // scenery, coins, effects, stage previews and interface pictures, plus their contact sheets.
 #include "common/tool_main.h"
 #include "world/task_runner.h"
+#include "world/hoop_pictures.h"
+#include "world/stage_pictures.h"
 #include "world/zombie_pictures.h"
 
 int main(int argc, char** argv) {
     return content::runTool("quillmoor-content-world", argc, argv, [](const std::filesystem::path& root) {
         world::TaskRunner runner;
         world::addZombieTasks(runner, root);
+        world::addStageTasks(runner, root);
+        world::addHoopTasks(runner, root);
         runner.runAll();
     });
 }

@@ -68,7 +68,7 @@ void writeWalkerFolder(const std::filesystem::path& root, const std::string& fol
     PictureFolder out(root, folder, frameFor(look.build).pivot());
     for (int i = 0; i < walkFrames; ++i) {
         std::string name = std::to_string(i);
-        while (static_cast<int>(name.size()) < digits) name = "0" + name;
+        if (static_cast<int>(name.size()) < digits) name.insert(0, digits - name.size(), '0');
         WalkerPose pose{Action::walk, static_cast<double>(i) / walkFrames, false};
         out.save(name, walkerPicture(look, pose, variant));
     }
