@@ -14,7 +14,7 @@ constexpr double kArmReach = 64;
 // Each 8-frame loop starts at the tap already most of the way through the swing, follows
 // through past the end stance, then eases back a little so frame 7 runs smoothly into frame 0
 // while the loop idles.
-constexpr std::array<double, 8> kLoop{0.72, 0.94, 1.05, 1.08, 1.05, 0.98, 0.9, 0.81};
+constexpr std::array<double, 8> kLoop{0.72, 0.93, 1.04, 1.08, 1.06, 1.0, 0.92, 0.82};
 
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 }  // namespace
