@@ -724,7 +724,7 @@ nlohmann::ordered_json Variables::dumpState() const {
     j["energieDisco"] = energieDisco;
     j["newHighScoreFait"] = newHighScoreFait;
     j["multi"] = multi;
-    j["rt"] = rt != nullptr;  // a picture is held, or not
+    j["rt"] = rt ? nlohmann::ordered_json{{"width", rt->width()}, {"height", rt->height()}} : nlohmann::ordered_json();
     j["quellePage"] = quellePage;
     j["music"] = music;
     j["sounds"] = sounds;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/render.h"
 
 class GameInfos;
 
@@ -23,8 +24,6 @@ public:
     static constexpr int combienNiveauxStat = 6;  // levels of each upgrade
     static constexpr int combienAchievements = 9;
 
-    // Whatever the screenshot keeps its picture in; this object only holds it across scenes.
-    using RenderTextureHandle = std::shared_ptr<void>;
 
     std::string savesName = "Quillmoorsave";
     bool effaceMemoire = false;
@@ -64,7 +63,7 @@ public:
     int energieDisco = 0;
     bool newHighScoreFait = false;
     int multi = 0;
-    RenderTextureHandle rt;
+    std::shared_ptr<platform::RenderTexture> rt;  // the last screenshot, kept across scenes
     int quellePage = 0;
     bool music = true;
     bool sounds = true;
@@ -201,8 +200,8 @@ public:
     float getRapport() const { return rapport; }
     void setUiScale(float combien) { uiScale = combien; }
     float getUiScale() const { return uiScale; }
-    void setRenderTexture(RenderTextureHandle quelle) { rt = std::move(quelle); }
-    RenderTextureHandle GetRenderTexture() const { return rt; }
+    void setRenderTexture(std::shared_ptr<platform::RenderTexture> quelle) { rt = std::move(quelle); }
+    std::shared_ptr<platform::RenderTexture> GetRenderTexture() const { return rt; }
     int getGiftTime() const { return giftTime; }
     void setGiftTime(int time) { giftTime = time; }
     void setPolaHome() { polaHome = true; }

@@ -13,6 +13,7 @@ namespace state_tests {
 namespace {
 
 using VariablesTest = StateFixture;
+using nlohmann::json;
 
 std::set<int> ownedIndexes(const int* prices, int count) {
     std::set<int> owned;
@@ -407,6 +408,11 @@ TEST_F(VariablesTest, DumpStateListsEveryFieldByName) {
     EXPECT_EQ(dump["palierDepart"], nlohmann::json({220, 320, 50, 120, 160, 280, 0}));
     EXPECT_EQ(dump["innocentsGirl"], nlohmann::json({true, false, false, true, false, false}));
     EXPECT_FLOAT_EQ(dump["tempsAttentePolaRestartFirebase"].get<float>(), 120);
+    EXPECT_TRUE(dump["rt"].is_null());
+    v.setRenderTexture(platform::RenderTexture::create(64, 32));
+    const auto rt = hooks.dumpState["Variables"]()["rt"];
+    EXPECT_EQ(rt["width"], 64);
+    EXPECT_EQ(rt["height"], 32);
     for (const char* key :
          {"savesName", "effaceMemoire", "editor", "metButtonFreeCoins", "development", "GDPRconsent", "giftTime",
           "giftCoins", "bestScore", "onlineScore", "quelCharacter", "characterPrices", "characterMasculin",
