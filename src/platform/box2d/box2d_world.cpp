@@ -1,0 +1,676 @@
+#include "platform/box2d/box2d_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/box2d/physics_access.h"
+#include "platform/log.h"
+
+namespace platform::box2d {
+
+using detail::PhysicsAccess;
+
+namespace {
+
+// Changes whenever the object's world pose may have changed: a set on its transform or on an
+// ancestor's, or a new parent.
+std::uint64_t stampOf(const GameObject& object) {
+    std::uint64_t stamp = 0;
+    for (const GameObject* o = &object; o; o = o->parent())
+        stamp += o->transform().changeCount() * 0x9E3779B97F4A7C15ull + reinterpret_cast<std::uintptr_t>(o->parent());
+    return stamp;
+}
+
+b2BodyType toBox2d(BodyType type) {
+    switch (type) {
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        default: return b2_dynamicBody;
+    }
+}
+
+b2Filter filterFor(const Collider2D& collider) {
+    b2Filter filter;
+    filter.categoryBits = static_cast<uint16>(1u << (collider.layer() % 16));
+    filter.maskBits = 0;
+    // Box2D has 16 category bits; layers 16–31 share them with 0–15.
+    const std::uint32_t mask = Physics2D::layerCollisionMask(collider.layer());
+    for (int layer = 0; layer < 32; ++layer)
+        if (mask & (1u << layer)) filter.maskBits |= static_cast<uint16>(1u << (layer % 16));
+    return filter;
+}
+
+struct Pose {
+    b2Vec2 position;
+    float angle;
+};
+
+Pose poseOf(const GameObject& object) {
+    const Transform& t = object.transform();
+    return {toMetres(t.position().xy()), t.rotation() * kDegToRad};
+}
+
+std::string describe(const GameObject& object) { return "\"" + object.name() + "\""; }
+
+}  // namespace
+
+Box2dWorld::Box2dWorld(Engine& engine) : engine_(engine), world_(toMetres(Physics2D::gravity())) {
+    world_.SetContactListener(&tracker_);
+    world_.SetDestructionListener(this);
+    b2BodyDef groundDef;
+    ground_ = world_.CreateBody(&groundDef);
+    detail::setWorldOf(engine_, this);
+    // Components made before the module existed join now.
+    for (GameObject* root : engine_.roots())
+        for (Component* c : root->getComponentsInChildren<Component>(true)) componentAdded(*c);
+}
+
+Box2dWorld::~Box2dWorld() {
+    detail::setWorldOf(engine_, nullptr);
+    world_.SetContactListener(nullptr);
+    world_.SetDestructionListener(nullptr);
+    // The components outlive us as plain data.
+    for (auto& r : bodies_)
+        if (!r->dead && r->rigidbody) PhysicsAccess::handle(*r->rigidbody) = nullptr;
+    for (auto& r : colliders_)
+        if (!r->dead) PhysicsAccess::handle(*r->collider) = nullptr;
+    for (auto& r : joints_)
+        if (!r->dead) PhysicsAccess::handle(*r->hinge) = nullptr;
+}
+
+int Box2dWorld::fixtureCount() const {
+    int n = 0;
+    for (auto& r : colliders_)
+        if (!r->dead) n += static_cast<int>(r->fixtures.size());
+    return n;
+}
+
+// ---- components coming and going ----
+
+BodyRecord* Box2dWorld::recordOf(Rigidbody2D* rb) const {
+    if (!rb) return nullptr;
+    auto* handle = PhysicsAccess::handle(*rb);
+    return handle && !handle->dead ? static_cast<BodyRecord*>(handle) : nullptr;
+}
+
+void Box2dWorld::componentAdded(Component& component) {
+    if (auto* rb = dynamic_cast<Rigidbody2D*>(&component)) {
+        if (PhysicsAccess::handle(*rb)) return;
+        for (Rigidbody2D* other : rb->gameObject().getComponents<Rigidbody2D>())
+            if (other != rb && PhysicsAccess::handle(*other)) {
+                logWarning("object " + describe(rb->gameObject()) + " already has a Rigidbody2D; the second one is ignored");
+                return;
+            }
+        auto record = std::make_unique<BodyRecord>();
+        record->rigidbody = rb;
+        record->object = &rb->gameObject();
+        PhysicsAccess::handle(*rb) = record.get();
+        bodies_.push_back(std::move(record));
+        ownersChanged_ = true;
+    } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
+        if (PhysicsAccess::handle(*collider)) return;
+        auto record = std::make_unique<ColliderRecord>();
+        record->collider = collider;
+        record->object = &collider->gameObject();
+        PhysicsAccess::handle(*collider) = record.get();
+        colliders_.push_back(std::move(record));
+    } else if (auto* hinge = dynamic_cast<HingeJoint2D*>(&component)) {
+        if (PhysicsAccess::handle(*hinge)) return;
+        auto record = std::make_unique<JointRecord>();
+        record->hinge = hinge;
+        record->object = &hinge->gameObject();
+        PhysicsAccess::handle(*hinge) = record.get();
+        joints_.push_back(std::move(record));
+    }
+}
+
+void Box2dWorld::componentRemoved(Component& component) {
+    if (auto* rb = dynamic_cast<Rigidbody2D*>(&component)) {
+        if (BodyRecord* r = recordOf(rb)) removeBody(*r);
+        PhysicsAccess::handle(*rb) = nullptr;
+    } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
+        if (auto* h = PhysicsAccess::handle(*collider); h && !h->dead) removeCollider(*static_cast<ColliderRecord*>(h));
+        PhysicsAccess::handle(*collider) = nullptr;
+    } else if (auto* hinge = dynamic_cast<HingeJoint2D*>(&component)) {
+        if (auto* h = PhysicsAccess::handle(*hinge); h && !h->dead) removeJoint(*static_cast<JointRecord*>(h));
+        PhysicsAccess::handle(*hinge) = nullptr;
+    }
+}
+
+void Box2dWorld::detachColliders(BodyRecord& record) {
+    for (ColliderRecord* c : record.colliders) {
+        c->fixtures.clear();  // freed with the body
+        c->built = false;
+        c->owner = nullptr;
+        c->ownsHolder = false;
+        c->needsOwner = true;
+    }
+    record.colliders.clear();
+}
+
+void Box2dWorld::removeBody(BodyRecord& record) {
+    // Hinges that hang on this body lose it; they pin to the world from the next step.
+    for (auto& j : joints_)
+        if (!j->dead && j->hinge->connectedBody() == record.rigidbody) PhysicsAccess::forgetConnectedBody(*j->hinge);
+    if (record.body) {
+        world_.DestroyBody(record.body);  // ends its contacts (exit events) and its joints
+        record.body = nullptr;
+    }
+    detachColliders(record);
+    record.dead = true;
+    anyDead_ = true;
+    ownersChanged_ = true;
+}
+
+void Box2dWorld::removeCollider(ColliderRecord& record) {
+    if (record.ownsHolder && record.owner) {
+        BodyRecord* holder = record.owner;
+        if (holder->body) world_.DestroyBody(holder->body);
+        holder->body = nullptr;
+        holder->colliders.clear();
+        holder->dead = true;
+    } else {
+        destroyFixtures(record);
+        if (record.owner) {
+            auto& list = record.owner->colliders;
+            list.erase(std::remove(list.begin(), list.end(), &record), list.end());
+            record.owner->massDirty = true;
+        }
+    }
+    record.fixtures.clear();
+    record.owner = nullptr;
+    record.dead = true;
+    tracker_.forget(&record);
+    anyDead_ = true;
+}
+
+void Box2dWorld::removeJoint(JointRecord& record) {
+    if (record.joint) world_.DestroyJoint(record.joint);
+    record.joint = nullptr;
+    record.dead = true;
+    anyDead_ = true;
+}
+
+void Box2dWorld::SayGoodbye(b2Joint* joint) {
+    auto* record = reinterpret_cast<JointRecord*>(joint->GetUserData().pointer);
+    if (record) record->joint = nullptr;
+}
+
+// ---- settings and queries ----
+
+void Box2dWorld::setGravity(Vec2 gravity) { world_.SetGravity(toMetres(gravity)); }
+
+void Box2dWorld::layerCollisionChanged() {
+    for (auto& r : colliders_) {
+        if (r->dead) continue;
+        const b2Filter filter = filterFor(*r->collider);
+        for (b2Fixture* f : r->fixtures) f->SetFilterData(filter);
+    }
+}
+
+std::vector<Collider2D*> Box2dWorld::collidersAt(Vec2 worldPoint) {
+    prepare(0, false);
+    struct Query : b2QueryCallback {
+        b2Vec2 point;
+        std::vector<Collider2D*> hits;
+        bool ReportFixture(b2Fixture* fixture) override {
+            auto* record = reinterpret_cast<ColliderRecord*>(fixture->GetUserData().pointer);
+            if (!record || record->dead || !fixture->TestPoint(point)) return true;
+            if (std::find(hits.begin(), hits.end(), record->collider) == hits.end()) hits.push_back(record->collider);
+            return true;
+        }
+    } query;
+    query.point = toMetres(worldPoint);
+    b2AABB box;
+    box.lowerBound = query.point - b2Vec2(0.001f, 0.001f);
+    box.upperBound = query.point + b2Vec2(0.001f, 0.001f);
+    world_.QueryAABB(&query, box);
+    std::vector<Collider2D*> hits;
+    for (Collider2D* c : query.hits)
+        if (c->isActive()) hits.push_back(c);
+    return hits;
+}
+
+// ---- the step ----
+
+void Box2dWorld::fixedStep(float dt) {
+    if (!(dt > 0)) return;
+    prepare(dt, true);
+    world_.Step(dt, Physics2D::velocityIterations, Physics2D::positionIterations);
+    writeBack();
+    deliverEvents();
+    compact();
+}
+
+void Box2dWorld::prepare(float dt, bool stepping) {
+    if (ownersChanged_) {
+        ownersChanged_ = false;
+        for (auto& c : colliders_)
+            if (!c->dead) c->needsOwner = true;
+    }
+    // Index loops: holders are appended while colliders are synchronised.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        BodyRecord& r = *bodies_[i];
+        if (!r.dead && r.rigidbody) syncBody(r, dt, stepping);
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (!colliders_[i]->dead) syncCollider(*colliders_[i]);
+    for (auto& r : bodies_)
+        if (!r->dead && r->massDirty && r->body) applyMass(*r);
+    for (auto& j : joints_)
+        if (!j->dead) syncJoint(*j);
+}
+
+void Box2dWorld::createBody(BodyRecord& r) {
+    Rigidbody2D& rb = *r.rigidbody;
+    const Pose pose = poseOf(*r.object);
+    b2BodyDef def;
+    def.type = toBox2d(rb.bodyType());
+    def.position = pose.position;
+    def.angle = pose.angle;
+    def.gravityScale = rb.gravityScale();
+    def.fixedRotation = rb.freezeRotation();
+    def.linearDamping = rb.drag();
+    def.angularDamping = rb.angularDrag();
+    def.bullet = rb.continuous();
+    def.enabled = false;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
+    r.body = world_.CreateBody(&def);
+    r.enabled = false;
+    r.syncedPosition = pose.position;
+    r.syncedAngle = pose.angle;
+    r.stamp = stampOf(*r.object);
+    r.massDirty = true;
+    // The velocity the game gave the component goes in with the first step.
+    std::uint32_t& dirty = PhysicsAccess::dirty(rb);
+    dirty = (dirty & (PhysicsAccess::kDirtyForces | PhysicsAccess::kDirtyWake)) | PhysicsAccess::kDirtyVelocity |
+            PhysicsAccess::kDirtyAngularVelocity;
+}
+
+void Box2dWorld::syncBody(BodyRecord& r, float dt, bool stepping) {
+    Rigidbody2D& rb = *r.rigidbody;
+    if (!r.body) createBody(r);
+    b2Body& body = *r.body;
+    std::uint32_t& dirty = PhysicsAccess::dirty(rb);
+
+    if (dirty & PhysicsAccess::kDirtyType) {
+        body.SetType(toBox2d(rb.bodyType()));
+        r.massDirty = true;
+        // Box2D keeps the speed across a type change; hand it over again so it gets the same
+        // treatment as a velocity the game sets.
+        if (rb.bodyType() != BodyType::Static) dirty |= PhysicsAccess::kDirtyVelocity | PhysicsAccess::kDirtyAngularVelocity;
+    }
+    if (dirty & PhysicsAccess::kDirtyGravityScale) body.SetGravityScale(rb.gravityScale());
+    if (dirty & PhysicsAccess::kDirtyFreezeRotation) {
+        body.SetFixedRotation(rb.freezeRotation());
+        r.massDirty = true;
+    }
+    if (dirty & PhysicsAccess::kDirtyMass) r.massDirty = true;
+    if (dirty & PhysicsAccess::kDirtyDrag) {
+        body.SetLinearDamping(rb.drag());
+        body.SetAngularDamping(rb.angularDrag());
+    }
+    if (dirty & PhysicsAccess::kDirtyContinuous) body.SetBullet(rb.continuous());
+    dirty &= ~(PhysicsAccess::kDirtyType | PhysicsAccess::kDirtyGravityScale | PhysicsAccess::kDirtyFreezeRotation |
+               PhysicsAccess::kDirtyMass | PhysicsAccess::kDirtyDrag | PhysicsAccess::kDirtyContinuous);
+
+    const bool wanted = rb.simulated() && r.object->activeInHierarchy();
+    if (wanted != r.enabled) {
+        body.SetEnabled(wanted);
+        r.enabled = wanted;
+    }
+    if (!wanted) return;
+
+    const std::uint64_t stamp = stampOf(*r.object);
+    if (stamp != r.stamp) {
+        // The game moved the object: the body jumps there.
+        r.stamp = stamp;
+        const Pose pose = poseOf(*r.object);
+        if (pose.position != r.syncedPosition || pose.angle != r.syncedAngle) {
+            body.SetTransform(pose.position, pose.angle);
+            r.syncedPosition = pose.position;
+            r.syncedAngle = pose.angle;
+        }
+    }
+    if (stepping) applyMotion(r, dt);
+}
+
+void Box2dWorld::applyMotion(BodyRecord& r, float dt) {
+    Rigidbody2D& rb = *r.rigidbody;
+    b2Body& body = *r.body;
+    std::uint32_t& dirty = PhysicsAccess::dirty(rb);
+    if (dirty & PhysicsAccess::kDirtyVelocity) {
+        b2Vec2 v = toMetres(rb.velocity());
+        // Box2D updates velocity before position, so a velocity handed over as is would put a
+        // falling body half a step of gravity ahead of its true path on every step. Starting
+        // half a step back makes free flight follow the exact parabola.
+        if (rb.bodyType() == BodyType::Dynamic) v -= (0.5f * dt * rb.gravityScale()) * world_.GetGravity();
+        body.SetLinearVelocity(v);
+        body.SetAwake(true);
+    }
+    if (dirty & PhysicsAccess::kDirtyAngularVelocity) body.SetAngularVelocity(rb.angularVelocity() * kDegToRad);
+    if (dirty & PhysicsAccess::kDirtyForces) {
+        const auto f = PhysicsAccess::takeForces(rb);
+        if (f.force.x != 0 || f.force.y != 0) body.ApplyForceToCenter(forceToSolver(f.force), true);
+        if (f.impulse.x != 0 || f.impulse.y != 0) body.ApplyLinearImpulseToCenter(forceToSolver(f.impulse), true);
+        if (f.torque != 0) body.ApplyTorque(torqueToSolver(f.torque) * kDegToRad, true);
+        if (f.angularImpulse != 0) body.ApplyAngularImpulse(torqueToSolver(f.angularImpulse) * kDegToRad, true);
+    }
+    if (dirty & PhysicsAccess::kDirtyWake) body.SetAwake(true);
+    dirty = 0;
+}
+
+void Box2dWorld::resolveOwner(ColliderRecord& c) {
+    c.needsOwner = false;
+    BodyRecord* target = recordOf(c.collider->attachedRigidbody());
+    if (target && target == c.owner) return;
+    if (!target && c.ownsHolder) return;
+
+    // Leave the old body.
+    if (c.ownsHolder && c.owner) {
+        if (c.owner->body) world_.DestroyBody(c.owner->body);
+        c.owner->body = nullptr;
+        c.owner->colliders.clear();
+        c.owner->dead = true;
+        anyDead_ = true;
+    } else {
+        destroyFixtures(c);
+        if (c.owner) {
+            auto& list = c.owner->colliders;
+            list.erase(std::remove(list.begin(), list.end(), &c), list.end());
+            c.owner->massDirty = true;
+        }
+    }
+    c.owner = nullptr;
+    c.ownsHolder = false;
+    c.fixtures.clear();
+    c.built = false;
+
+    if (!target) {
+        // No body above it: a static body of its own, posed like its object.
+        auto holder = std::make_unique<BodyRecord>();
+        holder->object = c.object;
+        const Pose pose = poseOf(*c.object);
+        b2BodyDef def;
+        def.position = pose.position;
+        def.angle = pose.angle;
+        def.enabled = false;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(holder.get());
+        holder->body = world_.CreateBody(&def);
+        holder->syncedPosition = pose.position;
+        holder->syncedAngle = pose.angle;
+        holder->stamp = stampOf(*c.object);
+        target = holder.get();
+        bodies_.push_back(std::move(holder));
+        c.ownsHolder = true;
+    }
+    c.owner = target;
+    target->colliders.push_back(&c);
+}
+
+void Box2dWorld::syncCollider(ColliderRecord& c) {
+    if (c.needsOwner || !c.owner) resolveOwner(c);
+    BodyRecord& owner = *c.owner;
+    Collider2D& collider = *c.collider;
+    const bool objectActive = c.object->activeInHierarchy();
+
+    if (c.ownsHolder) {
+        const bool wanted = collider.enabled() && objectActive;
+        if (wanted != owner.enabled) {
+            owner.body->SetEnabled(wanted);
+            owner.enabled = wanted;
+        }
+        if (!wanted) return;
+        const std::uint64_t stamp = stampOf(*c.object);
+        if (stamp != owner.stamp) {
+            owner.stamp = stamp;
+            const Pose pose = poseOf(*c.object);
+            if (pose.position != owner.syncedPosition || pose.angle != owner.syncedAngle) {
+                owner.body->SetTransform(pose.position, pose.angle);
+                owner.syncedPosition = pose.position;
+                owner.syncedAngle = pose.angle;
+            }
+        }
+    } else {
+        // A child collider switched off on its own leaves its body; one whose whole body is
+        // switched off can keep its fixtures (the body is out of the world anyway).
+        const bool wanted = collider.enabled() && (objectActive || !owner.enabled);
+        if (!wanted) {
+            if (c.built) destroyFixtures(c);
+            return;
+        }
+    }
+
+    const std::uint32_t version = PhysicsAccess::shapeVersion(collider);
+    const std::uint64_t stamp = stampOf(*c.object);
+    if (c.built && version == c.version && stamp == c.stamp) return;
+    const BodyFrame frame{toUnits(owner.syncedPosition), owner.syncedAngle * kRadToDeg};
+    std::string problem;
+    ColliderGeometry geometry = buildGeometry(collider, frame, problem);
+    if (!problem.empty() && problem != c.problem)
+        logWarning("collider on " + describe(*c.object) + ": " + problem + "; it is left out of the physics");
+    c.problem = problem;
+    if (!c.built || version != c.version || !geometry.sameAs(c.geometry)) rebuildFixtures(c, geometry);
+    c.version = version;
+    c.stamp = stamp;
+}
+
+void Box2dWorld::rebuildFixtures(ColliderRecord& c, const ColliderGeometry& geometry) {
+    destroyFixtures(c);
+    Collider2D& collider = *c.collider;
+    b2FixtureDef def;
+    def.friction = collider.friction();
+    def.restitution = collider.bounciness();
+    def.density = collider.density();
+    def.isSensor = collider.isTrigger();
+    def.filter = filterFor(collider);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    for (const ShapePiece& piece : geometry.pieces) {
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2EdgeShape edge;
+        switch (piece.kind) {
+            case ShapePiece::Kind::Circle:
+                circle.m_p = piece.points[0];
+                circle.m_radius = piece.radius;
+                def.shape = &circle;
+                break;
+            case ShapePiece::Kind::Polygon:
+                polygon.Set(piece.points.data(), static_cast<int32>(piece.points.size()));
+                def.shape = &polygon;
+                break;
+            case ShapePiece::Kind::Segment:
+                edge.SetTwoSided(piece.points[0], piece.points[1]);
+                def.shape = &edge;
+                break;
+        }
+        c.fixtures.push_back(c.owner->body->CreateFixture(&def));
+    }
+    c.geometry = geometry;
+    c.built = true;
+    c.owner->massDirty = true;
+}
+
+void Box2dWorld::destroyFixtures(ColliderRecord& c) {
+    if (c.owner && c.owner->body)
+        for (b2Fixture* f : c.fixtures) c.owner->body->DestroyFixture(f);
+    if (!c.fixtures.empty() && c.owner) c.owner->massDirty = true;
+    c.fixtures.clear();
+    c.built = false;
+}
+
+void Box2dWorld::applyMass(BodyRecord& r) {
+    r.massDirty = false;
+    if (!r.rigidbody) return;
+    b2Body& body = *r.body;
+    body.ResetMassData();
+    const Rigidbody2D& rb = *r.rigidbody;
+    if (rb.bodyType() != BodyType::Dynamic || rb.useAutoMass()) return;
+    // A fixed mass, with the inertia the shapes give scaled to match (so a body spins like its
+    // outline whatever its mass).
+    b2MassData data;
+    body.GetMassData(&data);
+    const bool hasShapeMass = data.mass > 0 && body.GetFixtureList() && !(body.GetFixtureList()->GetDensity() <= 0);
+    if (hasShapeMass) {
+        data.I *= rb.mass() / data.mass;
+    } else {
+        data.center.SetZero();
+        data.I = 0;
+    }
+    data.mass = rb.mass();
+    body.SetMassData(&data);
+}
+
+// ---- joints ----
+
+void Box2dWorld::syncJoint(JointRecord& j) {
+    HingeJoint2D& hinge = *j.hinge;
+    BodyRecord* own = recordOf(j.object->getComponent<Rigidbody2D>());
+    if (!own) {
+        if (!j.warnedNoBody) logWarning("the hinge joint on " + describe(*j.object) + " needs a Rigidbody2D on its object");
+        j.warnedNoBody = true;
+        if (j.joint) world_.DestroyJoint(j.joint);
+        j.joint = nullptr;
+        return;
+    }
+    j.warnedNoBody = false;
+    BodyRecord* connected = recordOf(hinge.connectedBody());
+    if (hinge.connectedBody() && !connected) return;  // its body is not in the world (yet)
+    const bool wanted = hinge.enabled() && own->body && (!connected || connected->body);
+    const std::uint32_t version = PhysicsAccess::version(hinge);
+    if (j.joint && (!wanted || version != j.version)) {
+        world_.DestroyJoint(j.joint);
+        j.joint = nullptr;
+    }
+    if (!j.joint && wanted) createJoint(j, *own, connected);
+    j.version = version;
+}
+
+void Box2dWorld::createJoint(JointRecord& j, BodyRecord& own, BodyRecord* connected) {
+    HingeJoint2D& hinge = *j.hinge;
+    b2Body* self = own.body;
+    b2Body* other = connected ? connected->body : ground_;
+    if (self == other) {
+        logWarning("the hinge joint on " + describe(*j.object) + " is connected to its own body");
+        return;
+    }
+    const b2Vec2 anchorWorld = toMetres(j.object->transform().transformPoint(hinge.anchor()));
+    b2RevoluteJointDef def;
+    def.bodyA = other;
+    def.bodyB = self;
+    def.localAnchorB = self->GetLocalPoint(anchorWorld);
+    if (hinge.autoConfigureConnectedAnchor())
+        def.localAnchorA = other->GetLocalPoint(anchorWorld);
+    else if (connected)
+        def.localAnchorA = other->GetLocalPoint(toMetres(connected->object->transform().transformPoint(hinge.connectedAnchor())));
+    else
+        def.localAnchorA = toMetres(hinge.connectedAnchor());
+    def.referenceAngle = self->GetAngle() - other->GetAngle();
+    def.enableLimit = hinge.useLimits();
+    def.lowerAngle = hinge.limits().min * kDegToRad;
+    def.upperAngle = hinge.limits().max * kDegToRad;
+    def.enableMotor = hinge.useMotor();
+    def.motorSpeed = hinge.motor().motorSpeed * kDegToRad;
+    def.maxMotorTorque = torqueToSolver(hinge.motor().maxMotorTorque);
+    def.collideConnected = hinge.enableCollision();
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&j);
+    j.joint = static_cast<b2RevoluteJoint*>(world_.CreateJoint(&def));
+}
+
+// ---- after the step ----
+
+void Box2dWorld::writeBack() {
+    for (auto& owned : bodies_) {
+        BodyRecord& r = *owned;
+        if (r.dead || !r.rigidbody || !r.enabled) continue;
+        b2Body& body = *r.body;
+        if (body.GetType() == b2_staticBody) continue;
+        const b2Vec2 p = body.GetPosition();
+        const float angle = body.GetAngle();
+        if (p != r.syncedPosition || angle != r.syncedAngle) {
+            Transform& t = r.object->transform();
+            const Vec2 world = toUnits(p);
+            if (!t.parent()) {
+                t.setLocalPosition({world.x, world.y, t.localPosition().z});
+                if (angle != r.syncedAngle) t.setLocalRotation(angle * kRadToDeg);
+            } else {
+                t.setPosition({world.x, world.y, t.position().z});
+                if (angle != r.syncedAngle) t.setRotation(angle * kRadToDeg);
+            }
+            r.syncedPosition = p;
+            r.syncedAngle = angle;
+            r.stamp = stampOf(*r.object);
+            for (ColliderRecord* c : r.colliders) c->stamp = c->object == r.object ? r.stamp : stampOf(*c->object);
+        }
+        Rigidbody2D& rb = *r.rigidbody;
+        // A velocity the game set after the step stands until the next one takes it.
+        if (!(PhysicsAccess::dirty(rb) & PhysicsAccess::kDirtyVelocity))
+            PhysicsAccess::writeBack(rb, toUnits(body.GetLinearVelocity()), body.GetAngularVelocity() * kRadToDeg,
+                                     !body.IsAwake());
+    }
+    for (auto& j : joints_)
+        if (!j->dead && j->joint)
+            PhysicsAccess::writeBack(*j->hinge, j->joint->GetJointAngle() * kRadToDeg,
+                                     j->joint->GetJointSpeed() * kRadToDeg);
+}
+
+void Box2dWorld::deliverEvents() {
+    // Events raised while delivering (a callback that frees objects) wait for the next step.
+    const std::vector<ContactEvent> events = tracker_.takeEvents();
+    for (const ContactEvent& e : events) {
+        deliver(e, *e.a, *e.b, true);
+        deliver(e, *e.b, *e.a, false);
+    }
+}
+
+void Box2dWorld::deliver(const ContactEvent& event, ColliderRecord& self, ColliderRecord& other, bool selfIsA) {
+    if (self.dead || other.dead) return;
+    GameObject& otherObject = *other.object;
+    // The collider's object hears it, and so does its body's object when that is another one.
+    GameObject* receivers[2] = {self.object, nullptr};
+    if (self.owner && self.owner->rigidbody && self.owner->object != self.object) receivers[1] = self.owner->object;
+
+    Collision collision;
+    if (event.kind == ContactEvent::Kind::CollisionEnter) {
+        collision.other = &otherObject;
+        collision.point = event.point;
+        const Vec2 mine = selfIsA ? event.velocityA : event.velocityB;
+        const Vec2 theirs = selfIsA ? event.velocityB : event.velocityA;
+        collision.relativeVelocity = theirs - mine;
+    }
+    for (GameObject* receiver : receivers) {
+        if (!receiver) continue;
+        const auto& components = receiver->components();
+        const std::size_t count = components.size();  // behaviours added by a callback hear the next event
+        for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+            if (self.dead || other.dead) return;
+            if (!engine_.isAlive(receiver) || !receiver->activeInHierarchy()) break;
+            auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+            if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+            switch (event.kind) {
+                case ContactEvent::Kind::TriggerEnter: behaviour->onTriggerEnter(otherObject); break;
+                case ContactEvent::Kind::TriggerExit: behaviour->onTriggerExit(otherObject); break;
+                case ContactEvent::Kind::CollisionEnter: behaviour->onCollisionEnter(collision); break;
+            }
+        }
+    }
+}
+
+void Box2dWorld::compact() {
+    if (!anyDead_ || tracker_.hasEvents()) return;  // queued events may still name dead records
+    anyDead_ = false;
+    auto isDead = [](const auto& r) { return r->dead; };
+    bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), isDead), bodies_.end());
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), isDead), colliders_.end());
+    joints_.erase(std::remove_if(joints_.begin(), joints_.end(), isDead), joints_.end());
+}
+
+}  // namespace platform::box2d
+
+namespace platform {
+
+std::unique_ptr<EngineModule> createPhysicsModule(Engine& engine) {
+    return std::make_unique<box2d::Box2dWorld>(engine);
+}
+
+}  // namespace platform
