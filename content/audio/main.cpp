@@ -9,13 +9,14 @@
 #include "common/hash_random.h"
 #include "common/ogg_writer.h"
 #include "common/parallel.h"
+#include "common/png_writer.h"
 #include "common/tool_main.h"
 #include "common/wav_writer.h"
 
 namespace {
 
-// Vorbis quality: ~110 kbit/s stereo, transparent enough for synthesised loops.
-constexpr double kMusicQuality = 0.35;
+// Vorbis quality: about 128 kbit/s stereo, ~2.5 MB for all five loops.
+constexpr double kMusicQuality = 0.4;
 
 void writeMusic(const std::filesystem::path& root, const audio::MusicTrack& track) {
     std::vector<float> loop = track.render();
@@ -29,6 +30,9 @@ void writeSound(const std::filesystem::path& root, const audio::SoundEffect& eff
 }
 
 void generate(const std::filesystem::path& root) {
+    // Folders first: an unwritable root fails at once instead of after all the synthesis.
+    content::makeFolders(root / "Sounds");
+    content::makeFolders(root / "Music");
     const auto& tracks = audio::musicTracks();
     const auto& effects = audio::soundEffects();
     // The music loops take longest (synthesis and Vorbis encoding), so they are handed out first.

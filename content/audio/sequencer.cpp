@@ -278,6 +278,7 @@ Buffer Arrangement::renderPart(const Part& part, uint64_t seed) const {
     for (const Hit& hit : part.hits) {
         NoteRequest note{midiToHz(hit.midi), hit.beats * secondsPerBeat(), hit.velocity};
         Buffer clip = part.instrument(note, noise);
+        fadeEdges(clip, 0.0, 0.005);  // whatever still rings when the clip ends must not click
         size_t at = sampleOfBeat(hit.beat);
         // Tails past the loop's end come round to its start.
         for (size_t i = 0; i < clip.size(); ++i) loop[(at + i) % length] += clip[i];
