@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/modules.h"
+#include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
 #include "scenes/scenes.h"
@@ -63,6 +64,7 @@ int runApplication(const Options& options) {
     if (!options.trace.empty() && !platform::Trace::openFile(options.trace)) return 1;
     applySettings(options);
     if (!options.dataDir.empty()) platform::Storage::setPersistentDataPath(options.dataDir);
+    if (!options.resources.empty()) platform::Resources::setRoot(options.resources);
     platform::Random::seed(chooseSeed(options));
     platform::Screen::setSize(options.width, options.height);
     platform::InputState::reset();
@@ -72,6 +74,9 @@ int runApplication(const Options& options) {
     config.headless = options.headless;
     config.width = options.width;
     config.height = options.height;
+    // The window opens at half the phone's pixels unless a size was asked for.
+    config.windowWidth = options.sizeGiven ? options.width : options.width / 2;
+    config.windowHeight = options.sizeGiven ? options.height : options.height / 2;
     auto host = platform::createHost(engine, config);
     if (!host) return 1;
     auto modules = platform::installModules(engine, {options.headless});

@@ -1,7 +1,9 @@
-// Until a rendering backend is linked in, the host can only run headless without pictures.
+// The host of this build: SDL's window, or SDL's offscreen renderer when headless. If SDL cannot give
+// a renderer, a headless run still goes on without pictures (captures then fail with a log line).
 #include "platform/host.h"
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_host.h"
 
 namespace platform {
 namespace {
@@ -11,7 +13,7 @@ public:
     bool pumpEvents() override { return true; }
     void present() override {}
     bool capture(const std::string& pngPath) override {
-        logWarning("capture of " + pngPath + " is not available: this build has no renderer");
+        logWarning("capture of " + pngPath + " is not available: no renderer could be started");
         return false;
     }
     double nextFrameSeconds() override { return 1.0 / 60.0; }
@@ -19,11 +21,13 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Host> createHost(Engine&, const HostConfig& config) {
+std::unique_ptr<Host> createHost(Engine& engine, const HostConfig& config) {
+    if (auto host = SdlHost::create(engine, config)) return host;
     if (!config.headless) {
-        logError("window mode is not available in this build; run with --headless");
+        logError("the window could not be opened; run with --headless");
         return nullptr;
     }
+    logWarning("no renderer: running headless without pictures");
     return std::make_unique<BareHeadlessHost>();
 }
 

@@ -13,6 +13,10 @@ struct HostConfig {
     bool headless = false;
     int width = 1080;   // pixels of the screen (portrait phone by default)
     int height = 1920;
+    // Window mode: the window's first size in window points (0: half the screen's pixels); the
+    // window can be resized, the picture keeps the screen's aspect with bars around it.
+    int windowWidth = 0;
+    int windowHeight = 0;
     std::string title = "Quillmoor";
 };
 

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-enum class EventKind { Down, Move, Up };
+enum class EventKind { Down, Move, Up, Cancel };
 
 struct PointerEvent {
     EventKind kind;
@@ -62,13 +62,14 @@ void apply(const PointerEvent& e) {
             if (isPrimary(e.fingerId)) s.mouse = e.position;
             break;
         case EventKind::Up:
+        case EventKind::Cancel:
             if (!t) return;
             if (isPrimary(e.fingerId)) {
                 s.mouseUp = true;
                 s.mouseHeld = false;
                 s.mouse = e.position;
             }
-            t->phase = TouchPhase::Ended;
+            t->phase = e.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
             t->position = e.position;
             break;
     }
@@ -99,6 +100,9 @@ void Screen::setSize(int width, int height) {
 void InputState::pointerDown(int fingerId, Vec2 screen) { state().queued.push_back({EventKind::Down, fingerId, screen}); }
 void InputState::pointerMove(int fingerId, Vec2 screen) { state().queued.push_back({EventKind::Move, fingerId, screen}); }
 void InputState::pointerUp(int fingerId, Vec2 screen) { state().queued.push_back({EventKind::Up, fingerId, screen}); }
+void InputState::pointerCancel(int fingerId, Vec2 screen) {
+    state().queued.push_back({EventKind::Cancel, fingerId, screen});
+}
 void InputState::keyDown(Key key) {
     if (key == Key::Escape) state().escapeQueued = true;
 }
@@ -122,7 +126,7 @@ void InputState::beginFrame() {
     std::vector<int> downsThisFrame;
     for (const auto& e : s.queued) {
         const bool downNow = std::find(downsThisFrame.begin(), downsThisFrame.end(), e.fingerId) != downsThisFrame.end();
-        if (downNow && e.kind == EventKind::Up) {
+        if (downNow && (e.kind == EventKind::Up || e.kind == EventKind::Cancel)) {
             later.push_back(e);
             continue;
         }

@@ -50,6 +50,8 @@ public:
     static void pointerDown(int fingerId, Vec2 screen);
     static void pointerMove(int fingerId, Vec2 screen);
     static void pointerUp(int fingerId, Vec2 screen);
+    // The system took the touch away (focus lost, gesture): it ends as Canceled, with no click.
+    static void pointerCancel(int fingerId, Vec2 screen);
     static void keyDown(Key key);
     static void setSplashFinished(bool finished);
 

@@ -1,0 +1,312 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace platform {
+namespace {
+
+constexpr float kReferenceWidth = 1080.0f;  // text sizes are pixels of a 1080-wide screen
+constexpr long kPurgeEveryFrames = 60;
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The renderer's memory of a drawn text: redrawn when the text, its size or its colours change.
+struct TextCache final : RenderCache {
+    std::uint64_t revision = 0;
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    Uint8 r = 0, g = 0, b = 0;
+    std::shared_ptr<Texture> picture;
+    float scale = 1;  // pixels per world unit it was drawn for
+};
+
+struct DrawItem {
+    int group;  // 0: sprites and world canvases; 1: overlay canvases, above the scene
+    SortKey key;
+    const SpriteRenderer* sprite;
+    const Canvas* canvas;
+    bool operator<(const DrawItem& o) const { return group != o.group ? group < o.group : key < o.key; }
+};
+
+SdlRenderer::View viewOf(const Camera* camera, float w, float h) {
+    SdlRenderer::View v;
+    v.width = w;
+    v.height = h;
+    float halfH = 0.5f * h / std::max(1.0f, w), halfW = 0.5f;  // no camera: one unit wide, centred
+    if (camera) {
+        const Vec3 p = camera->position();
+        v.centreX = p.x;
+        v.centreY = p.y;
+        halfH = camera->orthographicSize();
+        halfW = halfH * camera->aspect();
+    }
+    v.scaleX = halfW != 0 ? w / (2 * halfW) : 0;
+    v.scaleY = halfH != 0 ? h / (2 * halfH) : 0;
+    return v;
+}
+
+Rect anchoredBlock(const Rect& rect, Vec2 size, TextAnchor a) {
+    const int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
+    const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - size.x) / 2 : rect.x + rect.w - size.x;
+    const float y = row == 0 ? rect.y + rect.h - size.y : row == 1 ? rect.y + (rect.h - size.y) / 2 : rect.y;
+    return {x, y, size.x, size.y};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth, int screenHeight, bool everyFrame)
+    : engine_(engine), renderer_(renderer), width_(std::max(1, screenWidth)), height_(std::max(1, screenHeight)),
+      everyFrame_(everyFrame), textures_(renderer) {
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!screen_) {
+        logError(std::string("cannot create the screen picture: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+    RenderBackend::setCurrent(this);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (RenderBackend::current() == this) RenderBackend::setCurrent(nullptr);
+    if (screen_) SDL_DestroyTexture(screen_);
+}
+
+void SdlRenderer::renderSlot() {
+    stale_ = true;
+    if (everyFrame_) renderFrame();
+}
+
+void SdlRenderer::ensureFrameRendered() {
+    if (stale_) renderFrame();
+}
+
+void SdlRenderer::renderFrame() {
+    if (!screen_) return;
+    if (++framesRendered_ % kPurgeEveryFrames == 0) textures_.purge();
+    Canvas::followCameras();
+    std::vector<Camera*> cams;
+    for (auto* c : Camera::all())
+        if (&c->engine() == &engine_ && c->isActiveAndEnabled()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+
+    for (auto* c : cams)
+        if (c->targetTexture()) renderCamera(*c);
+    bool drewScreen = false;
+    for (auto* c : cams) {
+        if (c->targetTexture()) continue;
+        drawCamera(c, screen_, width_, height_);
+        drewScreen = true;
+    }
+    if (!drewScreen) drawCamera(nullptr, screen_, width_, height_);
+    stale_ = false;
+}
+
+void SdlRenderer::renderCamera(Camera& camera) {
+    if (!screen_) return;
+    Canvas::followCameras();
+    if (const auto& target = camera.targetTexture()) {
+        if (SDL_Texture* t = textures_.target(target)) drawCamera(&camera, t, target->width(), target->height());
+    } else {
+        drawCamera(&camera, screen_, width_, height_);
+    }
+}
+
+void SdlRenderer::drawCamera(Camera* camera, SDL_Texture* target, int targetWidth, int targetHeight) {
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_Rect viewport{0, 0, targetWidth, targetHeight};
+    if (camera) {
+        const Rect v = camera->viewportRect();
+        viewport.x = static_cast<int>(std::lround(v.x * targetWidth));
+        viewport.w = static_cast<int>(std::lround(v.w * targetWidth));
+        viewport.h = static_cast<int>(std::lround(v.h * targetHeight));
+        viewport.y = targetHeight - static_cast<int>(std::lround(v.y * targetHeight)) - viewport.h;
+    }
+    if (viewport.w <= 0 || viewport.h <= 0) return;
+    SDL_RenderSetViewport(renderer_, &viewport);
+    if (!camera || camera->clearFlags() == CameraClear::SolidColor) {
+        const Color bg = camera ? camera->backgroundColor() : Color::black();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), byte(bg.a));
+        const SDL_Rect whole{0, 0, viewport.w, viewport.h};
+        SDL_RenderFillRect(renderer_, &whole);
+    }
+    const View view = viewOf(camera, static_cast<float>(viewport.w), static_cast<float>(viewport.h));
+
+    std::vector<DrawItem> items;
+    items.reserve(SpriteRenderer::all().size() + Canvas::all().size());
+    for (const auto* s : SpriteRenderer::all())
+        if (&s->engine() == &engine_ && s->isVisible()) items.push_back({0, s->sortKey(), s, nullptr});
+    for (const auto* c : Canvas::all()) {
+        if (&c->engine() != &engine_ || !c->isVisible()) continue;
+        if (c->overlay() && camera && c->effectiveCamera() != camera) continue;
+        items.push_back({c->overlay() ? 1 : 0, c->sortKey(), nullptr, c});
+    }
+    std::sort(items.begin(), items.end());
+    for (const auto& item : items) {
+        if (item.sprite) drawSprite(*item.sprite, view);
+        else drawCanvas(*item.canvas, view);
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform,
+                           Color color, const View& view, bool flipX, bool flipY) {
+    if (!texture || color.a <= 0) return;
+    const Vec3 p = transform.position();
+    const Vec3 s = transform.lossyScale();
+    const float sx = flipX ? -s.x : s.x, sy = flipY ? -s.y : s.y;
+    const float x0 = local.x * sx, x1 = (local.x + local.w) * sx;
+    const float y0 = local.y * sy, y1 = (local.y + local.h) * sy;
+    const float left = std::min(x0, x1) * view.scaleX, right = std::max(x0, x1) * view.scaleX;
+    const float bottom = std::min(y0, y1) * view.scaleY, top = std::max(y0, y1) * view.scaleY;
+    if (right - left <= 0 || top - bottom <= 0) return;
+    const float px = view.width * 0.5f + (p.x - view.centreX) * view.scaleX;
+    const float py = view.height * 0.5f - (p.y - view.centreY) * view.scaleY;
+    // Skip what cannot reach the viewport whatever the rotation.
+    const float reach = std::max(std::fabs(left), std::fabs(right)) + std::max(std::fabs(top), std::fabs(bottom));
+    if (px + reach < 0 || px - reach > view.width || py + reach < 0 || py - reach > view.height) return;
+
+    const SDL_FRect dst{px + left, py - top, right - left, top - bottom};
+    const SDL_FPoint centre{-left, top};
+    const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, byte(color.r), byte(color.g), byte(color.b));
+    SDL_SetTextureAlphaMod(texture, byte(color.a));
+    SDL_RenderCopyExF(renderer_, texture, source, &dst, -transform.rotation(), &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::drawSprite(const SpriteRenderer& sr, const View& view) {
+    const Sprite& sprite = sr.sprite();
+    SDL_Texture* texture = textures_.get(sprite.texture());
+    if (!texture) return;
+    const Rect r = sprite.region();
+    const SDL_Rect source{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    drawQuad(texture, &source, sprite.localBounds(), sr.transform(), sr.color(), view, sr.flipX(), sr.flipY());
+}
+
+void SdlRenderer::drawCanvas(const Canvas& canvas, const View& view) {
+    for (const auto* g : canvas.graphicsInOrder())
+        if (g->enabled()) drawGraphic(*g, view);
+}
+
+void SdlRenderer::drawGraphic(const Graphic& graphic, const View& view) {
+    const Color color = graphic.effectiveColor();
+    const Rect rect = graphic.rectTransform().rect();
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        const Sprite& sprite = image->sprite();
+        if (!sprite.valid()) {
+            drawQuad(textures_.white(), nullptr, rect, graphic.transform(), color, view, false, false);
+            return;
+        }
+        Rect area = rect;
+        if (image->preserveAspect()) {
+            const Vec2 size = sprite.size();
+            const float k = std::min(rect.w / size.x, rect.h / size.y);
+            area = {rect.x + (rect.w - size.x * k) / 2, rect.y + (rect.h - size.y * k) / 2, size.x * k, size.y * k};
+        }
+        const Rect r = sprite.region();
+        const SDL_Rect source{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+        drawQuad(textures_.get(sprite.texture()), &source, area, graphic.transform(), color, view, false, false);
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        const auto& texture = raw->texture();
+        if (!texture) {
+            drawQuad(textures_.white(), nullptr, rect, graphic.transform(), color, view, false, false);
+            return;
+        }
+        const Rect uv = raw->uvRect();
+        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        const SDL_Rect source{static_cast<int>(std::lround(uv.x * tw)),
+                              static_cast<int>(std::lround((1 - uv.y - uv.h) * th)),
+                              static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+        drawQuad(textures_.get(texture), &source, rect, graphic.transform(), color, view, false, false);
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        drawText(*text, view);
+    }
+}
+
+void SdlRenderer::drawText(const Text& text, const View& view) {
+    if (text.text().empty() || view.scaleY <= 0) return;
+    const Color color = text.effectiveColor();
+    const Rect rect = text.rectTransform().rect();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * view.scaleY / kReferenceWidth)));
+    const int wrapWidth = text.wrap() ? std::max(1, static_cast<int>(rect.w * view.scaleY)) : 0;
+    auto* cache = dynamic_cast<TextCache*>(text.renderCache());
+    if (!cache) {
+        text.setRenderCache(std::make_unique<TextCache>());
+        cache = static_cast<TextCache*>(text.renderCache());
+    }
+    const Uint8 r = byte(color.r), g = byte(color.g), b = byte(color.b);
+    if (cache->revision != text.revision() || cache->pixelSize != pixelSize || cache->wrapWidth != wrapWidth ||
+        cache->r != r || cache->g != g || cache->b != b) {
+        TextStyle style;
+        style.weight = text.fontWeight();
+        style.pixelSize = pixelSize;
+        style.align = static_cast<int>(text.alignment()) % 3;
+        style.lineSpacing = text.lineSpacing();
+        style.wrapWidth = wrapWidth;
+        style.fill = {color.r, color.g, color.b, 1};
+        if (text.outline()) {
+            style.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * view.scaleY / kReferenceWidth)));
+            style.outline = text.outlineColor();
+        }
+        cache->picture = text_.rasterize(text.text(), style);
+        cache->revision = text.revision();
+        cache->pixelSize = pixelSize;
+        cache->wrapWidth = wrapWidth;
+        cache->r = r;
+        cache->g = g;
+        cache->b = b;
+        cache->scale = view.scaleY;
+    }
+    if (!cache->picture) return;
+    const Vec2 size{cache->picture->width() / cache->scale, cache->picture->height() / cache->scale};
+    const Rect block = anchoredBlock(rect, size, text.alignment());
+    drawQuad(textures_.get(cache->picture), nullptr, block, text.transform(), {1, 1, 1, color.a}, view, false, false);
+}
+
+bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {
+    if (!screen_) return false;
+    const auto active = RenderTexture::active();
+    SDL_Texture* target = screen_;
+    int tw = width_, th = height_;
+    if (active) {
+        target = textures_.target(active);
+        tw = active->width();
+        th = active->height();
+        if (!target) return false;
+    } else {
+        ensureFrameRendered();
+    }
+    const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
+    out.assign(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h) * 4, 0);
+    // The part of the rectangle inside the target, in SDL's top-left coordinates.
+    const int x0 = std::max(0, static_cast<int>(rect.x)), x1 = std::min(tw, static_cast<int>(rect.x) + w);
+    const int y0 = std::max(0, static_cast<int>(rect.y)), y1 = std::min(th, static_cast<int>(rect.y) + h);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_Rect area{x0, th - y1, x1 - x0, y1 - y0};
+    std::vector<std::uint8_t> part(static_cast<std::size_t>(area.w) * area.h * 4);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, part.data(), area.w * 4) != 0) {
+        logWarningOnce(std::string("cannot read the screen back: ") + SDL_GetError());
+        return false;
+    }
+    // Row r of `part` (from the top) is screen row y1 - 1 - r; in `out` that is row (y top) offset.
+    const int outTop = static_cast<int>(rect.y) + h;  // screen row just above the rectangle
+    for (int row = 0; row < area.h; ++row) {
+        const int screenY = y1 - 1 - row;
+        const int outRow = outTop - 1 - screenY;
+        const int outCol = x0 - static_cast<int>(rect.x);
+        std::copy_n(part.begin() + static_cast<std::ptrdiff_t>(row) * area.w * 4, area.w * 4,
+                    out.begin() + (static_cast<std::ptrdiff_t>(outRow) * w + outCol) * 4);
+    }
+    return true;
+}
+
+}  // namespace platform

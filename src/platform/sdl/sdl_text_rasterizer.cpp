@@ -1,0 +1,180 @@
+#include "platform/sdl/sdl_text_rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kMaxOpenFonts = 48;
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const auto nl = text.find('\n', start);
+        lines.push_back(text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+int measure(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// Greedy word wrap of one line to `width` pixels (a word longer than the width stays whole).
+std::vector<std::string> wrapLine(TTF_Font* font, const std::string& line, int width) {
+    if (width <= 0 || measure(font, line) <= width) return {line};
+    std::vector<std::string> out;
+    std::string current;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const auto space = line.find(' ', i);
+        const std::string word = line.substr(i, space == std::string::npos ? std::string::npos : space - i);
+        const std::string candidate = current.empty() ? word : current + " " + word;
+        if (!current.empty() && measure(font, candidate) > width) {
+            out.push_back(current);
+            current = word;
+        } else {
+            current = candidate;
+        }
+        if (space == std::string::npos) break;
+        i = space + 1;
+    }
+    out.push_back(current);
+    return out;
+}
+
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// Blends a rendered glyph run (white letters, alpha coverage) of colour `c` into `dst` at (x, y).
+void blendInto(std::vector<std::uint8_t>& dst, int dw, int dh, SDL_Surface* src, int x, int y, Color c) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!s) return;
+    const std::uint8_t r = channel(c.r), g = channel(c.g), b = channel(c.b);
+    for (int sy = 0; sy < s->h; ++sy) {
+        const int ty = y + sy;
+        if (ty < 0 || ty >= dh) continue;
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * s->pitch;
+        for (int sx = 0; sx < s->w; ++sx) {
+            const int tx = x + sx;
+            if (tx < 0 || tx >= dw) continue;
+            const float a = row[sx * 4 + 3] / 255.0f;
+            if (a <= 0) continue;
+            std::uint8_t* d = &dst[(static_cast<std::size_t>(ty) * dw + tx) * 4];
+            const float da = d[3] / 255.0f;
+            const float oa = a + da * (1 - a);
+            auto mix = [&](std::uint8_t src8, std::uint8_t dst8) {
+                return static_cast<std::uint8_t>(std::lround((src8 * a + dst8 * da * (1 - a)) / (oa > 0 ? oa : 1)));
+            };
+            d[0] = mix(r, d[0]);
+            d[1] = mix(g, d[1]);
+            d[2] = mix(b, d[2]);
+            d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+        }
+    }
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+
+SdlTextRasterizer::SdlTextRasterizer() {
+    ready_ = TTF_Init() == 0;  // counted: each Init has its Quit
+    if (!ready_) logError(std::string("text cannot be drawn: ") + TTF_GetError());
+}
+
+SdlTextRasterizer::~SdlTextRasterizer() {
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    if (ready_) TTF_Quit();
+}
+
+std::string SdlTextRasterizer::fontFile(const std::string& weight) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* dir : {"/usr/share/fonts/opentype/league-spartan/", "/usr/share/fonts/truetype/league-spartan/"})
+        for (const char* ext : {".otf", ".ttf"}) {
+            const std::string file = std::string(dir) + "LeagueSpartan-" + weight + ext;
+            if (fs::exists(file, ec)) return file;
+        }
+    const bool heavy = weight != "Regular" && weight != "Light" && weight != "ExtraLight" && weight != "Thin";
+    const std::string fallback = heavy ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                                       : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (fs::exists(fallback, ec)) {
+        logWarningOnce("League Spartan " + weight + " is not installed (fonts-league-spartan); using DejaVu Sans");
+        return fallback;
+    }
+    logWarningOnce("no font for text: neither League Spartan nor DejaVu Sans is installed");
+    return {};
+}
+
+TTF_Font* SdlTextRasterizer::font(const std::string& file, int pixelSize, int outline) {
+    const auto key = std::make_tuple(file, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (fonts_.size() >= kMaxOpenFonts) {
+        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+    }
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!f) {
+        logWarningOnce("cannot open the font " + file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    fonts_[key] = f;
+    return f;
+}
+
+std::shared_ptr<Texture> SdlTextRasterizer::rasterize(const std::string& text, const TextStyle& style) {
+    if (!ready_ || text.empty()) return nullptr;
+    const std::string file = fontFile(style.weight);
+    if (file.empty()) return nullptr;
+    const int px = std::clamp(style.pixelSize, 1, 1000);
+    TTF_Font* fill = font(file, px, 0);
+    TTF_Font* outline = style.outlinePixels > 0 ? font(file, px, style.outlinePixels) : nullptr;
+    if (!fill) return nullptr;
+    const int pad = outline ? style.outlinePixels : 0;
+
+    std::vector<std::string> lines;
+    for (const auto& l : splitLines(text))
+        for (auto& w : wrapLine(fill, l, style.wrapWidth)) lines.push_back(std::move(w));
+
+    const int lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(fill) * style.lineSpacing)));
+    const int glyphHeight = TTF_FontHeight(fill);
+    std::vector<int> widths;
+    int maxWidth = 1;
+    for (const auto& l : lines) {
+        widths.push_back(measure(fill, l));
+        maxWidth = std::max(maxWidth, widths.back());
+    }
+    const int w = maxWidth + 2 * pad;
+    const int h = lineHeight * static_cast<int>(lines.size() - 1) + glyphHeight + 2 * pad;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 0);
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const int x = style.align == 0 ? 0 : style.align == 2 ? maxWidth - widths[i] : (maxWidth - widths[i]) / 2;
+        const int y = static_cast<int>(i) * lineHeight;
+        if (outline) {
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(outline, lines[i].c_str(), white)) {
+                blendInto(rgba, w, h, s, x, y, style.outline);
+                SDL_FreeSurface(s);
+            }
+        }
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(fill, lines[i].c_str(), white)) {
+            blendInto(rgba, w, h, s, x + pad, y + pad, style.fill);
+            SDL_FreeSurface(s);
+        }
+    }
+    return Texture::fromPixels(w, h, std::move(rgba));
+}
+
+}  // namespace platform
