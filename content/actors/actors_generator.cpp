@@ -53,9 +53,9 @@ void writeCards(const fs::path& folder, const Canvas& figure, const Colour& colo
 
 // The swing region of an avatar-sized canvas, for the review sheets.
 std::unique_ptr<Canvas> swingThumb(const Canvas& frame) {
-    Canvas crop(560, 520);
-    crop.paint(frame, -80, -70);
-    return thumbnail(crop, 0.36);
+    Canvas crop(500, 420);
+    crop.paint(frame, -70, -180);
+    return thumbnail(crop, 0.4);
 }
 
 void generateCharacter(const fs::path& root, const CharacterLook& look, const WeaponShape& sheetWeapon, Thumbs& thumbs) {

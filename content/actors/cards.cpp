@@ -127,13 +127,25 @@ Colour cardColour(const CharacterLook& look) {
     return c.mix(Colour::hex(0xffffff), 0.3);
 }
 
+namespace {
+double saturation(const Colour& c) {
+    double maxc = std::max({c.r, c.g, c.b}), minc = std::min({c.r, c.g, c.b});
+    return maxc > 0 ? (maxc - minc) / maxc : 0;
+}
+}  // namespace
+
 Colour cardColour(const WeaponShape& weapon) {
-    Colour c = weapon.palette[0];
-    if (c.luminance() < 0.3 || c.luminance() > 0.85) c = weapon.palette[1];
-    if (c.luminance() < 0.3 || c.luminance() > 0.9) c = weapon.palette[2];
-    if (c.luminance() < 0.3 || c.luminance() > 0.9) c = Colour::hex(0x6fa8dc);
-    // The card sits behind the weapon: shift its hue so the weapon does not melt into it.
-    return c.rotateHue(180).mix(Colour::hex(0xffffff), 0.35);
+    // The weapon's most colourful paint, turned to the opposite hue so the weapon stands out
+    // from its card; steel and wood get a hue of their own, picked from the name.
+    const Colour* best = nullptr;
+    for (const Colour& c : weapon.palette)
+        if (saturation(c) > 0.35 && c.luminance() > 0.2 && (!best || saturation(c) > saturation(*best))) best = &c;
+    if (!best) {
+        static const Colour kCalm[] = {Colour::hex(0x6fa8dc), Colour::hex(0x8e7cc3), Colour::hex(0x76c7a0),
+                                       Colour::hex(0xe69a6e), Colour::hex(0xd98cb3), Colour::hex(0xe0c060)};
+        return kCalm[hashName(weapon.name) % 6].mix(Colour::hex(0xffffff), 0.2);
+    }
+    return best->rotateHue(180).mix(Colour::hex(0xffffff), 0.35);
 }
 
 }  // namespace content::actors

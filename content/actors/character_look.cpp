@@ -61,7 +61,7 @@ std::vector<CharacterLook> baseCast() {
         look("Faucheuse", true, C(0xf0ece0), C(0x1e1a24), C(0x26222e), C(0x26222e), C(0x111111), C(0x26222e),
              C(0xd8d2c2), H::none, W::hood, F::skull, L::robe, kNone),
         look("Viking", false, kLight, C(0xe67e22), C(0xb03a2e), C(0x6b4a2b), C(0x7b5b3a), C(0x9aa4b1), C(0xf3e5c8),
-             H::long_, W::hornedHelmet, F::beard, L::trousers, kFurTrim | kBelt),
+             H::braids, W::hornedHelmet, F::beard, L::trousers, kFurTrim | kBelt),
         look("Trendy", false, kLight, C(0x6b3d1e), C(0xd64541), C(0x2c3e50), C(0xf4f4f4), C(0xe1a53a), C(0x1e272e),
              H::crop, W::beanie, F::beard, L::trousers, kGlasses | kScarf),
         look("Samurai", false, kLight, C(0x1a1410), C(0x9b2226), C(0x1d2b53), C(0x8a6d3b), C(0xf4f4f4), C(0xf4f4f4),
@@ -83,7 +83,7 @@ std::vector<CharacterLook> baseCast() {
         look("Dresseur", false, kFair, C(0x1a1a2e), C(0x2b2b36), C(0x2e4a7d), C(0x2f6fd1), C(0xe63946), C(0x2ecc71),
              H::spiky, W::capFront, F::plain, L::trousers, kBallBelt | kVest),
         look("Joker", false, C(0xf5f5f5), C(0x2ecc40), C(0x7d3c98), C(0x7d3c98), C(0x2ecc40), C(0x2ecc40),
-             C(0xff9f1a), H::messy, W::none, F::clown, L::trousers, kBowTie | kVest),
+             C(0xff9f1a), H::messy, W::none, F::clown, L::trousers, kBowTie),
     };
 }
 

@@ -82,12 +82,15 @@ public:
                 torsoDetails();
             }
         }
+        // With the weapon raised behind the head the hands sit at its back: the arm goes behind it.
+        bool armBehindHead = P.fists && P.frontHand.x > kHead.x - 8 && P.frontHand.y < kHead.y + 40;
+        if (armBehindHead) arm(true);
         {
             UpperBody ub(cr_, P.body);
             if (layers == Layers::frontOverlay) backHairOnly();
             headAndFace();
         }
-        arm(true);
+        if (!armBehindHead) arm(true);
         cairo_restore(cr_);
     }
 
@@ -131,7 +134,20 @@ private:
                     st(c));
     }
 
+    // Floppy ears: the far one peeks from behind the head, the near one hangs at its back.
+    void dogEar(bool far) {
+        Point at = far ? head(-30, -48) : head(30, -30);
+        drawShape(cr_, st(far ? L.hat.shade(0.12) : L.hat), [&](cairo_t* cr) {
+            cairo_save(cr);
+            cairo_translate(cr, at.x, at.y);
+            cairo_rotate(cr, deg(far ? 40 : 14));
+            pathEllipse(cr, 0, 26, 19, 40);
+            cairo_restore(cr);
+        });
+    }
+
     void backHair() {
+        if (L.headwear == Headwear::dogEars) dogEar(true);
         Colour h = L.hairColour;
         switch (L.hair) {
             case Hair::long_:
@@ -333,8 +349,8 @@ private:
         }
         if (has(L, kVest))
             clippedToTorso([&] {
-                polygon(cr_, around(kFeet, {{-50, -180}, {-20, -180}, {-12, -74}, {-50, -74}}), st(L.shoes));
-                polygon(cr_, around(kFeet, {{8, -180}, {50, -180}, {50, -74}, {2, -74}}), st(L.shoes));
+                polygon(cr_, around(kFeet, {{-50, -180}, {-24, -180}, {-20, -74}, {-50, -74}}), st(L.shoes));
+                polygon(cr_, around(kFeet, {{12, -180}, {50, -180}, {50, -74}, {10, -74}}), st(L.shoes));
             });
         if (has(L, kKimono)) {
             polygon(cr_, around(kFeet, {{-30, -172}, {-18, -172}, {8, -112}, {0, -104}}), st(L.accent, kDetail));
@@ -640,7 +656,8 @@ private:
                 return;
             case Hair::spiky:
                 for (int k = 0; k < 6; ++k) {
-                    double a = deg(200 + k * 28);
+                    bool capped = L.headwear == Headwear::capFront || L.headwear == Headwear::capBack;
+                    double a = capped ? deg(300 + k * 14) : deg(200 + k * 28);
                     Point b1{kHead.x + std::cos(a - 0.2) * R, kHead.y + std::sin(a - 0.2) * R};
                     Point b2{kHead.x + std::cos(a + 0.2) * R, kHead.y + std::sin(a + 0.2) * R};
                     Point tip{kHead.x + std::cos(a) * (R + 30), kHead.y + std::sin(a) * (R + 30)};
@@ -828,20 +845,15 @@ private:
                 }
                 return;
             case Headwear::dogEars:
-                for (double side : {-1.0, 1.0}) {
-                    drawShape(cr_, st(c), [&](cairo_t* cr) {
-                        cairo_save(cr);
-                        cairo_translate(cr, kHead.x + (side < 0 ? -48 : 42), kHead.y - 10);
-                        cairo_rotate(cr, deg(side * 18));
-                        pathEllipse(cr, 0, 18, 18, 40);
-                        cairo_restore(cr);
-                    });
-                }
+                dogEar(false);
                 return;
             case Headwear::devilHorns:
                 for (double side : {-1.0, 1.0}) {
                     double x = side < 0 ? -34 : 28;
-                    smoothShape(cr_, around(kHead, {{x - 14, -50}, {x + side * 6, -96}, {x + side * 14, -84}, {x + 14, -52}}),
+                    Point inner = head(x + side * 2, -74), outer = head(x + side * 22, -72);
+                    Point a = head(x - 13, -46), b = head(x + 13, -46), tip = head(x + side * 14, -102);
+                    smoothShape(cr_, side > 0 ? std::vector<Point>{a, inner, tip, outer, b}
+                                              : std::vector<Point>{a, outer, tip, inner, b},
                                 st(c, 6));
                 }
                 return;
@@ -858,7 +870,8 @@ private:
                 else
                     line(cr_, head(-40, -52), head(36, -54), 4, L.accent);
                 if (L.hair == Hair::topknot) {
-                    polyline(cr_, {head(56, -36), head(84, -30), head(90, -10)}, 9, band);
+                    polyline(cr_, {head(56, -40), head(84, -34), head(92, -12)}, 17, kOutline);
+                    polyline(cr_, {head(56, -40), head(84, -34), head(92, -12)}, 8, band);
                 }
                 return;
             }
@@ -920,19 +933,21 @@ BodyPose swingBodyPose(int frame) {
 }
 
 BodyPose oopsPose() {
+    // Both hands up at the sides of the head: the weapon has just left them.
     BodyPose p;
     p.body = SwingPose{0, 0, 4, 0};
-    p.frontHand = upperBody(p.body, head(-30, 62));
-    p.backHand = upperBody(p.body, head(4, 66));
+    p.frontHand = upperBody(p.body, head(-74, 18));
+    p.backHand = upperBody(p.body, head(56, 28));
     p.expression = Expression::oops;
     return p;
 }
 
 BodyPose caughtPose() {
+    // Lifted off his feet, arms thrown up and away from the face.
     BodyPose p;
     p.body = SwingPose{0, 0, 14, 6};
-    p.frontHand = upperBody(p.body, foot(-86, -236));
-    p.backHand = upperBody(p.body, foot(66, -246));
+    p.frontHand = upperBody(p.body, foot(-120, -214));
+    p.backHand = upperBody(p.body, foot(80, -250));
     p.expression = Expression::scream;
     p.kicking = true;
     p.lift = 24;
@@ -940,10 +955,11 @@ BodyPose caughtPose() {
 }
 
 BodyPose restPose() {
+    // Waving at the player from his card.
     BodyPose p;
     p.body = SwingPose{0, 0, 0, 0};
-    p.frontHand = foot(-40, -84);
-    p.backHand = foot(40, -86);
+    p.frontHand = foot(-122, -200);
+    p.backHand = foot(42, -88);
     p.expression = Expression::happy;
     return p;
 }
