@@ -11,7 +11,8 @@ public:
     // Replaces the file whole (temporary file, flush, rename), so a crash mid-save keeps the old one.
     template <class T>
     static void saveData(const T& dataToSave, const std::string& dataFileName) {
-        writeText(dataToSave.toJson().dump(4), dataFileName);
+        // Any non-ASCII text goes out escaped, so the file stays 7-bit.
+        writeText(dataToSave.toJson().dump(4, ' ', true), dataFileName);
     }
 
     // None when there is no such file, it cannot be read, or it holds no usable record. A file that
