@@ -68,11 +68,12 @@ bool OpenAlOutput::openLoopback() {
     if (!openDevice || !supported || !render) return false;
     ALCdevice* device = openDevice(nullptr);
     if (!device) return false;
-    if (!supported(device, kLoopbackFrequency, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+    if (!supported(device, kLoopbackFrequency, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
         alcCloseDevice(device);
         return false;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+    // Float samples: no dither and no clipping, so the mix is exact and silence reads as 0.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY, kLoopbackFrequency, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
@@ -256,7 +257,7 @@ void OpenAlOutput::mix(double realSeconds) {
         const int chunk = static_cast<int>(std::min<long long>(left, kMixChunkFrames));
         mixBuffer_.resize(static_cast<std::size_t>(chunk) * 2);
         al_->renderSamples(al_->device, mixBuffer_.data(), chunk);
-        for (std::int16_t s : mixBuffer_) peak = std::max(peak, std::abs(static_cast<float>(s)) / 32768.0f);
+        for (float s : mixBuffer_) peak = std::max(peak, std::abs(s));
         left -= chunk;
     }
     framesMixed_ += std::max(0LL, due);

@@ -61,7 +61,7 @@ private:
     std::unordered_map<std::uint64_t, VoiceSource> voices_;
     std::unordered_map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;
     std::vector<unsigned> freeSources_;
-    std::vector<std::int16_t> mixBuffer_;
+    std::vector<float> mixBuffer_;
     std::uint64_t syncMark_ = 0;
     double mixedSeconds_ = 0;
     long long framesMixed_ = 0;

@@ -1,0 +1,112 @@
+// Clips: loaded by name from the resources root, cached, and a missing or broken file is a null
+// clip with one warning.
+#include "platform/audio.h"
+
+#include <sndfile.h>
+
+#include <filesystem>
+
+#include "audio/test_sounds.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using platform::Audio;
+using platform::Trace;
+
+class AudioClipTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        previousRoot = Audio::resourcesRoot();
+        Audio::setResourcesRoot(resources.path());
+        Audio::clearCache();
+        std::filesystem::create_directories(resources.file("Sounds"));
+        std::filesystem::create_directories(resources.file("Music"));
+    }
+    void TearDown() override {
+        Audio::clearCache();
+        Audio::setResourcesRoot(previousRoot);
+        EngineFixture::TearDown();
+    }
+
+    static std::vector<std::string> warningsAbout(const std::string& text) {
+        std::vector<std::string> out;
+        for (const auto& e : Trace::recorded("warning")) {
+            const auto line = e["text"].get<std::string>();
+            if (line.find(text) != std::string::npos) out.push_back(line);
+        }
+        return out;
+    }
+
+    // A stereo Ogg Vorbis file, the format of the music tracks.
+    void writeOgg(const std::string& path, double seconds) {
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+        const auto samples = audio_tests::sineSamples(seconds, 44100, 2, 0.3);
+        sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size() / 2));
+        sf_close(file);
+    }
+
+    testing_support::TempFolder resources;
+    std::string previousRoot;
+};
+
+TEST_F(AudioClipTest, SoundsAndMusicLoadByNameAndAreCached) {
+    audio_tests::writeSine(resources.file("Sounds/click.wav"), 0.25, 22050, 1);
+    audio_tests::writeSine(resources.file("Sounds/coin.wav"), 0.5, 44100, 2);
+    writeOgg(resources.file("Music/10.ogg"), 1.5);
+
+    auto click = Audio::sound("click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->name(), "click");
+    EXPECT_EQ(click->frequency(), 22050);
+    EXPECT_EQ(click->channels(), 1);
+    EXPECT_EQ(click->frames(), 5513u);
+    EXPECT_NEAR(click->length(), 0.25f, 1e-4f);
+    EXPECT_EQ(Audio::sound("click"), click) << "the second load is the cached clip";
+
+    auto disco = Audio::music("10");
+    ASSERT_NE(disco, nullptr);
+    EXPECT_EQ(disco->name(), "10");
+    EXPECT_EQ(disco->channels(), 2);
+    EXPECT_EQ(disco->frequency(), 44100);
+    EXPECT_NEAR(disco->length(), 1.5f, 1e-3f);
+
+    const auto all = Audio::loadAll("Sounds");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.at("click"), click);
+    EXPECT_EQ(all.at("coin")->channels(), 2);
+    EXPECT_TRUE(warningsAbout("").empty());
+}
+
+TEST_F(AudioClipTest, MissingOrBrokenFilesGiveNullClipsAndOneWarningEach) {
+    {
+        std::ofstream broken(resources.file("Sounds/broken-bip.wav"), std::ios::binary);
+        broken << "RIFF nonsense, not a sound";
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Audio::sound("absent-groan"), nullptr);
+        EXPECT_EQ(Audio::sound("broken-bip"), nullptr);
+        EXPECT_EQ(Audio::music("absent-track"), nullptr);
+    }
+    EXPECT_EQ(warningsAbout("absent-groan.wav").size(), 1u);
+    EXPECT_EQ(warningsAbout("broken-bip.wav").size(), 1u);
+    EXPECT_EQ(warningsAbout("absent-track.ogg").size(), 1u);
+    EXPECT_TRUE(Audio::loadAll("NoSuchFolder").empty());
+
+    // A null clip is accepted everywhere and stays silent.
+    auto& channel = engine.createObject("speaker").addComponent<platform::AudioChannel>();
+    channel.setClip(Audio::sound("absent-groan"));
+    channel.play();
+    channel.playOneShot(Audio::sound("broken-bip"), 1);
+    step(3);
+    EXPECT_FALSE(channel.isPlaying());
+    EXPECT_EQ(channel.time(), 0);
+}
+
+}  // namespace
