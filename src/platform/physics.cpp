@@ -37,13 +37,13 @@ namespace {
 
 // Like a project setting: one gravity and one layer matrix for the whole game.
 Vec2 globalGravity{0, -9.81f};
-std::array<std::uint32_t, 32> layerMasks = [] {
-    std::array<std::uint32_t, 32> masks{};
+std::array<std::uint32_t, Physics2D::layerCount> layerMasks = [] {
+    std::array<std::uint32_t, Physics2D::layerCount> masks{};
     masks.fill(0xFFFFFFFFu);
     return masks;
 }();
 
-bool validLayer(int layer) { return layer >= 0 && layer < 32; }
+bool validLayer(int layer) { return layer >= 0 && layer < Physics2D::layerCount; }
 
 void notifyAdded(Component& c) {
     if (auto* world = detail::worldOf(c.engine())) world->componentAdded(c);
@@ -196,7 +196,7 @@ void Collider2D::setOffset(Vec2 offset) {
 
 void Collider2D::setLayer(int layer) {
     if (!validLayer(layer)) {
-        logWarning("collision layer " + std::to_string(layer) + " is outside 0-31; keeping " + std::to_string(layer_));
+        logWarning("collision layer " + std::to_string(layer) + " is outside 0-15; keeping " + std::to_string(layer_));
         return;
     }
     layer_ = layer;
@@ -340,7 +340,7 @@ GameObject* Physics2D::overlapPoint(Vec2 worldPoint) {
 
 void Physics2D::ignoreLayerCollision(int a, int b, bool ignore) {
     if (!validLayer(a) || !validLayer(b)) {
-        logWarning("ignoreLayerCollision: layers must lie in 0-31 (got " + std::to_string(a) + ", " +
+        logWarning("ignoreLayerCollision: layers must lie in 0-15 (got " + std::to_string(a) + ", " +
                    std::to_string(b) + ")");
         return;
     }

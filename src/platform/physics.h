@@ -172,7 +172,7 @@ public:
     void setOffset(Vec2 offset);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    // Collision layer 0–31; see Physics2D::ignoreLayerCollision.
+    // Collision layer 0–15; see Physics2D::ignoreLayerCollision.
     int layer() const { return layer_; }
     void setLayer(int layer);
 
@@ -330,6 +330,7 @@ public:
     static bool getIgnoreLayerCollision(int a, int b);
     static std::uint32_t layerCollisionMask(int layer);
 
+    static constexpr int layerCount = 16;
     static constexpr int velocityIterations = 8;
     static constexpr int positionIterations = 3;
 };

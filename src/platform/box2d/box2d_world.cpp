@@ -31,12 +31,9 @@ b2BodyType toBox2d(BodyType type) {
 
 b2Filter filterFor(const Collider2D& collider) {
     b2Filter filter;
-    filter.categoryBits = static_cast<uint16>(1u << (collider.layer() % 16));
-    filter.maskBits = 0;
-    // Box2D has 16 category bits; layers 16–31 share them with 0–15.
-    const std::uint32_t mask = Physics2D::layerCollisionMask(collider.layer());
-    for (int layer = 0; layer < 32; ++layer)
-        if (mask & (1u << layer)) filter.maskBits |= static_cast<uint16>(1u << (layer % 16));
+    // One category bit per layer (Box2D has 16, hence the 16 layers).
+    filter.categoryBits = static_cast<uint16>(1u << collider.layer());
+    filter.maskBits = static_cast<uint16>(Physics2D::layerCollisionMask(collider.layer()));
     return filter;
 }
 
@@ -251,12 +248,16 @@ void Box2dWorld::prepare(float dt, bool stepping) {
     // Index loops: holders are appended while colliders are synchronised.
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         BodyRecord& r = *bodies_[i];
-        if (!r.dead && r.rigidbody) syncBody(r, dt, stepping);
+        if (!r.dead && r.rigidbody) syncBody(r);
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i)
         if (!colliders_[i]->dead) syncCollider(*colliders_[i]);
     for (auto& r : bodies_)
         if (!r->dead && r->massDirty && r->body) applyMass(*r);
+    // Impulses need the mass the colliders give.
+    if (stepping)
+        for (auto& r : bodies_)
+            if (!r->dead && r->rigidbody && r->enabled) applyMotion(*r, dt);
     for (auto& j : joints_)
         if (!j->dead) syncJoint(*j);
 }
@@ -287,7 +288,7 @@ void Box2dWorld::createBody(BodyRecord& r) {
             PhysicsAccess::kDirtyAngularVelocity;
 }
 
-void Box2dWorld::syncBody(BodyRecord& r, float dt, bool stepping) {
+void Box2dWorld::syncBody(BodyRecord& r) {
     Rigidbody2D& rb = *r.rigidbody;
     if (!r.body) createBody(r);
     b2Body& body = *r.body;
@@ -303,6 +304,7 @@ void Box2dWorld::syncBody(BodyRecord& r, float dt, bool stepping) {
     if (dirty & PhysicsAccess::kDirtyGravityScale) body.SetGravityScale(rb.gravityScale());
     if (dirty & PhysicsAccess::kDirtyFreezeRotation) {
         body.SetFixedRotation(rb.freezeRotation());
+        if (rb.freezeRotation()) body.SetAngularVelocity(0);
         r.massDirty = true;
     }
     if (dirty & PhysicsAccess::kDirtyMass) r.massDirty = true;
@@ -332,7 +334,6 @@ void Box2dWorld::syncBody(BodyRecord& r, float dt, bool stepping) {
             r.syncedAngle = pose.angle;
         }
     }
-    if (stepping) applyMotion(r, dt);
 }
 
 void Box2dWorld::applyMotion(BodyRecord& r, float dt) {
@@ -348,7 +349,9 @@ void Box2dWorld::applyMotion(BodyRecord& r, float dt) {
         body.SetLinearVelocity(v);
         body.SetAwake(true);
     }
-    if (dirty & PhysicsAccess::kDirtyAngularVelocity) body.SetAngularVelocity(rb.angularVelocity() * kDegToRad);
+    // A frozen body keeps its angle whatever spin it is given.
+    if (dirty & PhysicsAccess::kDirtyAngularVelocity)
+        body.SetAngularVelocity(rb.freezeRotation() ? 0 : rb.angularVelocity() * kDegToRad);
     if (dirty & PhysicsAccess::kDirtyForces) {
         const auto f = PhysicsAccess::takeForces(rb);
         if (f.force.x != 0 || f.force.y != 0) body.ApplyForceToCenter(forceToSolver(f.force), true);

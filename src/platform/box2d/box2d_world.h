@@ -44,7 +44,7 @@ private:
     // Brings the world in line with the components. Velocities and forces wait for a step (they
     // need its length); a query only needs shapes and poses.
     void prepare(float dt, bool stepping);
-    void syncBody(BodyRecord& record, float dt, bool stepping);
+    void syncBody(BodyRecord& record);
     void createBody(BodyRecord& record);
     void applyMotion(BodyRecord& record, float dt);
     void syncCollider(ColliderRecord& record);

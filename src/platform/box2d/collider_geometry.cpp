@@ -35,6 +35,21 @@ bool insideTriangle(b2Vec2 p, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
     return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
 }
 
+bool segmentsCross(b2Vec2 a, b2Vec2 b, b2Vec2 c, b2Vec2 d) {
+    const float d1 = cross(a, b, c), d2 = cross(a, b, d), d3 = cross(c, d, a), d4 = cross(c, d, b);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+bool selfIntersecting(const std::vector<b2Vec2>& poly) {
+    const std::size_t n = poly.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (segmentsCross(poly[i], poly[(i + 1) % n], poly[j], poly[(j + 1) % n])) return true;
+        }
+    return false;
+}
+
 class FrameMapper {
 public:
     FrameMapper(const Transform& t, BodyFrame frame) : transform_(t), frame_(frame) {}
@@ -61,7 +76,7 @@ void addConvexPieces(std::vector<b2Vec2> outline, ColliderGeometry& geometry, st
         geometry.pieces.push_back({ShapePiece::Kind::Polygon, hull, 0});
         return;
     }
-    const auto triangles = triangulate(outline);
+    const auto triangles = selfIntersecting(outline) ? std::vector<std::vector<b2Vec2>>{} : triangulate(outline);
     if (triangles.empty()) {
         problem = "its outline crosses itself or has no area";
         return;
