@@ -2,8 +2,11 @@
 // scenery, coins, effects, stage previews and interface pictures, plus their contact sheets.
 #include "common/tool_main.h"
 #include "world/task_runner.h"
+#include "world/ui_pictures.h"
+#include "world/effect_pictures.h"
 #include "world/hoop_pictures.h"
 #include "world/stage_pictures.h"
+#include "world/stage_previews.h"
 #include "world/zombie_pictures.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +15,12 @@ int main(int argc, char** argv) {
         world::addZombieTasks(runner, root);
         world::addStageTasks(runner, root);
         world::addHoopTasks(runner, root);
+        world::addEffectTasks(runner, root);
+        world::addInterfaceTasks(runner, root);
         runner.runAll();
+        // Made from the pictures above.
+        world::TaskRunner composed;
+        world::addStagePreviewTasks(composed, root);
+        composed.runAll();
     });
 }
