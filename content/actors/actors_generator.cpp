@@ -53,9 +53,9 @@ void writeCards(const fs::path& folder, const Canvas& figure, const Colour& colo
 
 // The swing region of an avatar-sized canvas, for the review sheets.
 std::unique_ptr<Canvas> swingThumb(const Canvas& frame) {
-    Canvas crop(500, 420);
-    crop.paint(frame, -70, -180);
-    return thumbnail(crop, 0.4);
+    Canvas crop(420, 400);
+    crop.paint(frame, -150, -200);
+    return thumbnail(crop, 0.45);
 }
 
 void generateCharacter(const fs::path& root, const CharacterLook& look, const WeaponShape& sheetWeapon, Thumbs& thumbs) {
@@ -139,7 +139,7 @@ void writeSheets(const fs::path& root, const std::vector<Thumbs>& characters, co
         cells.push_back(std::move(cell));
     }
     writeContactSheet(root / "contact-sheet-characters.png", "Characters (swing, oops, card)", cells,
-                      SheetLayout{8, 420, 210, 26, 64});
+                      SheetLayout{6, 560, 230, 26, 64});
     cells.clear();
     const auto& shapes = weaponShapes();
     for (size_t i = 0; i < shapes.size(); ++i) {
@@ -147,7 +147,7 @@ void writeSheets(const fs::path& root, const std::vector<Thumbs>& characters, co
         for (const auto& img : weapons[i].images) cell.images.push_back(img.get());
         cells.push_back(std::move(cell));
     }
-    writeContactSheet(root / "contact-sheet-weapons.png", "Weapons (swing, card)", cells, SheetLayout{8, 330, 210, 26, 64});
+    writeContactSheet(root / "contact-sheet-weapons.png", "Weapons (swing, card)", cells, SheetLayout{8, 380, 230, 26, 64});
 }
 }  // namespace
 

@@ -955,11 +955,11 @@ BodyPose caughtPose() {
 }
 
 BodyPose restPose() {
-    // Waving at the player from his card.
+    // Waving at the player from his card with the far hand, clear of the big head.
     BodyPose p;
     p.body = SwingPose{0, 0, 0, 0};
-    p.frontHand = foot(-122, -200);
-    p.backHand = foot(42, -88);
+    p.frontHand = foot(-46, -72);
+    p.backHand = foot(80, -212);
     p.expression = Expression::happy;
     return p;
 }
