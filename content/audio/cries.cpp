@@ -63,7 +63,7 @@ VoiceStyle zombie(double roughness, double tremoloHz) {
     s.roughness = roughness;
     s.tremoloHz = tremoloHz;
     s.tremoloDepth = 0.35;
-    s.brightness = 0.8;
+    s.brightness = 0.45;  // murky: the groan lives low
     return s;
 }
 

@@ -145,6 +145,7 @@ void Arrangement::melody(Part& part, int bar, std::string_view notes, float velo
             part.hits.push_back({step * kBeatsPerStep, length * kBeatsPerStep * 0.92, static_cast<double>(parseNote(pitch)), velocity});
         step += length;
     }
+    if (step > tempo_.bars * kStepsPerBar) throw std::logic_error(part.name + ": melody runs past the end of the loop");
 }
 
 void Arrangement::drums(Part& part, int from, int to, std::string_view grid, double hold) const {

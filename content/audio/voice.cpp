@@ -22,7 +22,7 @@ namespace {
 
 // Glottal flow over one period (Rosenberg): a smooth opening, a quicker closing, then closed.
 double glottalFlow(double phase) {
-    constexpr double kOpen = 0.40, kClosed = 0.58;
+    constexpr double kOpen = 0.40, kClosed = 0.52;  // a quick closure: the pressed voice of a cry
     if (phase < kOpen) return 0.5 * (1.0 - std::cos(kPi * phase / kOpen));
     if (phase < kClosed) return std::cos(0.5 * kPi * (phase - kOpen) / (kClosed - kOpen));
     return 0.0;
@@ -61,10 +61,10 @@ Buffer synthesiseVoice(const std::vector<VoiceKey>& phrase, const VoiceStyle& st
     content::HashRandom& random = noise.random();
 
     Resonator tract[4];
-    Svf breathFilter, airFilter;
+    Svf breathFilter, airFilter, presence;
     Smoother loudness(0.012), breathiness(0.02);
     Smoother drift(0.15);
-    double phase = 0.0, previousFlow = 0.0;
+    double phase = 0.0, previousFlow = 0.0, previousDerivative = 0.0;
     double cycleJitter = 0.0, cycleShimmer = 1.0, driftTarget = 0.0;
     long cycle = 0;
 
@@ -84,8 +84,12 @@ Buffer synthesiseVoice(const std::vector<VoiceKey>& phrase, const VoiceStyle& st
             if (style.roughness > 0.0 && (cycle & 1)) cycleShimmer *= 1.0 - style.roughness;
         }
         double flow = glottalFlow(phase) * cycleShimmer;
-        double excitation = (flow - previousFlow) * 12.0;  // flow derivative: the lips radiate it
+        double derivative = (flow - previousFlow) * 12.0;  // flow derivative: the lips radiate it
         previousFlow = flow;
+        // Pre-emphasis: a shouting voice carries far more upper harmonics than a calm one; part of
+        // the plain pulse stays in so the voice keeps its chest.
+        double excitation = 0.35 * derivative + (derivative - 0.9 * previousDerivative);
+        previousDerivative = derivative;
 
         // Breath noise, stronger while the folds are open.
         double air = breathFilter.highPass(noise.white(), 900.0) * (0.35 + 0.65 * glottalFlow(phase));
@@ -97,7 +101,9 @@ Buffer synthesiseVoice(const std::vector<VoiceKey>& phrase, const VoiceStyle& st
             double width = p.formants.bandwidth[k] * (k >= 2 ? style.brightness : 1.0);
             y = tract[k].process(static_cast<float>(y), p.formants.frequency[k] * style.formantScale, width);
         }
-        // Some air above the formants keeps the voice from sounding muffled.
+        // The cascade alone leaves the upper formants too weak for a shout: lift everything above
+        // the second formant, and add some air above the formants.
+        y += 4.5 * style.brightness * presence.highPass(static_cast<float>(y), 1600.0, 0.6);
         y += 0.08 * style.brightness * airFilter.highPass(static_cast<float>(source), 3500.0);
 
         double tremolo = 1.0 - style.tremoloDepth * 0.5 * (1.0 + std::sin(kTwoPi * style.tremoloHz * t));
