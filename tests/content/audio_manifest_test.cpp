@@ -2,6 +2,7 @@
 // sane audio file, and the audio generator writing the same bytes on every run.
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
