@@ -1,12 +1,13 @@
 // quillmoor-content-world <resources-root>: zombies, innocents, heads, hoops, backgrounds,
 // scenery, coins, effects, stage previews and interface pictures, plus their contact sheets.
 #include "common/tool_main.h"
-#include "world/task_runner.h"
-#include "world/ui_pictures.h"
+#include "world/contact_sheets.h"
 #include "world/effect_pictures.h"
 #include "world/hoop_pictures.h"
 #include "world/stage_pictures.h"
 #include "world/stage_previews.h"
+#include "world/task_runner.h"
+#include "world/ui_pictures.h"
 #include "world/zombie_pictures.h"
 
 int main(int argc, char** argv) {
@@ -22,5 +23,8 @@ int main(int argc, char** argv) {
         world::TaskRunner composed;
         world::addStagePreviewTasks(composed, root);
         composed.runAll();
+        world::TaskRunner sheets;
+        world::addContactSheetTasks(sheets, root);
+        sheets.runAll();
     });
 }

@@ -30,14 +30,20 @@ std::string frameName(int i, FrameNaming naming) {
 
 namespace {
 
-// The dance-floor night look: dark indigo shadows, magenta mid-tones and cyan lights, with a
-// little of the original hue kept so each stage still reads as itself.
+// The dance-floor night look: the picture sinks into indigo and magenta, and its dark
+// outlines light up like neon tubes. A little of the original hue stays so each stage still
+// reads as itself.
 Colour discoNight(const Colour& c) {
-    double l = c.luminance();
-    const Colour dark{0.07, 0.02, 0.20, 1}, mid{0.70, 0.08, 0.72, 1}, light{0.35, 0.98, 1.0, 1};
+    double l = 0.08 + 0.6 * c.luminance();
+    const Colour dark{0.06, 0.02, 0.18, 1}, mid{0.62, 0.06, 0.66, 1}, light{0.3, 0.9, 1.0, 1};
     Colour tone = l < 0.5 ? dark.mix(mid, l / 0.5) : mid.mix(light, (l - 0.5) / 0.5);
     Colour sat = content::applyPalette(c, content::Palette::disco);
-    Colour out = tone.mix(sat, 0.3);
+    Colour out = tone.mix(sat, 0.25);
+    // Closeness to the outline colour: outlines and their soft edges become neon light.
+    const Colour& o = content::kOutline;
+    double d = std::sqrt((c.r - o.r) * (c.r - o.r) + (c.g - o.g) * (c.g - o.g) + (c.b - o.b) * (c.b - o.b));
+    double line = std::clamp(1.0 - d / 0.1, 0.0, 1.0);
+    out = out.mix(Colour{0.35, 1.0, 0.95, 1}, line);
     out.a = c.a;
     return out;
 }
