@@ -119,7 +119,7 @@ void generateWeapon(const fs::path& root, const WeaponShape& weapon, const Chara
         bool swingA;
         double u0, u1;
     };
-    for (const Trail& t : {Trail{"01", false, 0.0, 0.55}, Trail{"02", false, 0.45, 0.97}, Trail{"03", true, 0.0, 0.97}}) {
+    for (const Trail& t : {Trail{"01", false, 0.0, 0.52}, Trail{"02", false, 0.48, 0.97}, Trail{"03", true, 0.0, 0.97}}) {
         Canvas c(kFrameWidth, kFrameHeight);
         paintTrail(c.cr(), weapon, t.swingA, t.u0, t.u1);
         writePng(c, halo / (std::string(t.name) + ".png"));

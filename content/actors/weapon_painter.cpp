@@ -142,41 +142,49 @@ void paintWeapon(cairo_t* cr, const WeaponShape& weapon, Point grip, double angl
     cairo_restore(cr);
 }
 
-void paintTrail(cairo_t* cr, const WeaponShape& weapon, bool swingA, double u0, double u1) {
-    constexpr int kSamples = 28;
-    constexpr int kLayers = 7;
+void paintTrail(cairo_t* cr, const WeaponShape& weapon, bool swingA, double u0, double u1, double fadeStart,
+                double fadeEnd) {
+    constexpr int kSamples = 32;
+    constexpr int kLayers = 22;
+    constexpr double kLayerAlpha = 0.075;
     double outer = weapon.reach + 6;
     double inner = std::max(40.0, weapon.reach * 0.42);
-    auto edge = [&](double u, double radius) {
+    auto along = [&](double u) { return std::clamp((u - fadeStart) / (fadeEnd - fadeStart), 0.0, 1.0); };
+    auto edge = [&](double u, bool outside) {
         SwingPose pose = swingAt(swingA, u);
+        // The band thickens towards the leading end.
+        double radius = outside ? outer : outer - (outer - inner) * (0.15 + 0.85 * along(u));
         return offset(gripPoint(pose), direction(pose.weaponAngle), radius);
     };
-    // Layers that each start later along the arc pile up towards the leading end, so the trail
-    // fades smoothly from nothing at its tail to bright at the weapon.
+    // Layers that each start later along the swing pile up towards the leading end: the trail
+    // fades from nothing at its tail to bright at the weapon, the same along the whole swing
+    // whichever part of it this picture holds.
     for (int layer = 0; layer < kLayers; ++layer) {
-        double start = u0 + (u1 - u0) * (layer / static_cast<double>(kLayers)) * 0.9;
+        double start = std::max(u0, fadeStart + (fadeEnd - fadeStart) * layer / kLayers);
+        if (start >= u1) break;
         cairo_save(cr);
         cairo_new_path(cr);
         for (int i = 0; i <= kSamples; ++i) {
-            double u = start + (u1 - start) * i / kSamples;
-            Point p = edge(u, outer);
+            Point p = edge(start + (u1 - start) * i / kSamples, true);
             if (i == 0) cairo_move_to(cr, p.x, p.y); else cairo_line_to(cr, p.x, p.y);
         }
         for (int i = kSamples; i >= 0; --i) {
-            double u = start + (u1 - start) * i / kSamples;
-            // The band thickens towards the leading end.
-            double t = static_cast<double>(i) / kSamples;
-            Point p = edge(u, outer - (outer - inner) * (0.15 + 0.85 * t));
+            Point p = edge(start + (u1 - start) * i / kSamples, false);
             cairo_line_to(cr, p.x, p.y);
         }
         cairo_close_path(cr);
-        setColour(cr, weapon.trail.withAlpha(0.13));
+        setColour(cr, weapon.trail.withAlpha(kLayerAlpha));
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    // A crisp bright rim along the tip's path.
+    // A crisp bright rim along the tip's path, over the brighter part of the trail.
     std::vector<Point> rim;
-    for (int i = 0; i <= kSamples; ++i) rim.push_back(edge(u0 + (u1 - u0) * (0.35 + 0.65 * i / kSamples), outer - 3));
+    double rimStart = std::max(u0, fadeStart + (fadeEnd - fadeStart) * 0.35);
+    for (int i = 0; i <= kSamples && rimStart < u1; ++i) {
+        double u = rimStart + (u1 - rimStart) * i / kSamples;
+        Point p = edge(u, true);
+        rim.push_back(offset(p, direction(swingAt(swingA, u).weaponAngle), -3));
+    }
     polyline(cr, rim, 5, weapon.trail.withAlpha(0.7));
 }
 
