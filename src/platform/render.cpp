@@ -131,9 +131,17 @@ void Texture2D::readPixels(Rect screenRect, int destX, int destY) {
         logWarningOnce("reading the screen back needs a renderer; this run has none");
         return;
     }
-    const Rect rect{std::floor(screenRect.x), std::floor(screenRect.y), std::floor(screenRect.w),
-                    std::floor(screenRect.h)};
-    if (rect.w <= 0 || rect.h <= 0) return;
+    // Only the part inside the source is read; the rest of this texture stays as it is.
+    const auto source = RenderTexture::active();
+    const float sw = static_cast<float>(source ? source->width() : Screen::width());
+    const float sh = static_cast<float>(source ? source->height() : Screen::height());
+    const float x0 = std::max(0.0f, std::floor(screenRect.x)), y0 = std::max(0.0f, std::floor(screenRect.y));
+    const float x1 = std::min(sw, std::floor(screenRect.x) + std::floor(screenRect.w));
+    const float y1 = std::min(sh, std::floor(screenRect.y) + std::floor(screenRect.h));
+    if (x1 <= x0 || y1 <= y0) return;
+    destX += static_cast<int>(x0 - std::floor(screenRect.x));
+    destY += static_cast<int>(y0 - std::floor(screenRect.y));
+    const Rect rect{x0, y0, x1 - x0, y1 - y0};
     std::vector<std::uint8_t> read;
     if (!backend->readPixels(rect, read)) return;
     const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);

@@ -272,6 +272,8 @@ void SdlRenderer::drawText(const Text& text, const View& view) {
 
 bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {
     if (!screen_) return false;
+    // A headless frame is drawn only now that someone looks at it (targets of cameras included).
+    ensureFrameRendered();
     const auto active = RenderTexture::active();
     SDL_Texture* target = screen_;
     int tw = width_, th = height_;
@@ -280,8 +282,6 @@ bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {
         tw = active->width();
         th = active->height();
         if (!target) return false;
-    } else {
-        ensureFrameRendered();
     }
     const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
     out.assign(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h) * 4, 0);
