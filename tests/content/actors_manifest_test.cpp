@@ -2,6 +2,7 @@
 // resources as a sane PNG, lined up frame by frame, and the actors generator writing the same
 // bytes on every run.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
