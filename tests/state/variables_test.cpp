@@ -462,12 +462,12 @@ protected:
         match->coinsPartie = 9;
         match->niveau = 31;
         match->vitesseZombie = 0.6768f;
-        match->discoLevel = 0.5f;
-        match->discoEnergie = 6;
-        match->multi = 4;
         v->setDeco(false, 6);
         v->setNewHighScoreFait();
-        v->multi = 1;
+        // Values the controller cannot give, so a copy from its multiplier and gauge shows.
+        v->multi = -1;
+        v->levelDisco = -1;
+        v->energieDisco = -1;
     }
 
     bool panelsOpaque() const {
@@ -507,15 +507,14 @@ TEST_F(SetReloadTest, BackToTheStartScreenDoesTheSame) {
 }
 
 TEST_F(SetReloadTest, StageChangeHandsOverTheRunAndKeepsTheCloudMode) {
-    v->energieDisco = 3;
     v->setReload(5);
     EXPECT_EQ(v->getScore(), 260);
     EXPECT_EQ(v->getCoinsPartie(), 9);
     EXPECT_EQ(v->getNiveauPartie(), 31);
     EXPECT_FLOAT_EQ(v->getVitesseZomb(), 0.6768f);
-    EXPECT_FLOAT_EQ(v->getLevelDisco(), 0.5f);
-    EXPECT_EQ(v->getEnergieDisco(), 0);
-    EXPECT_EQ(v->getMulti(), 4);
+    EXPECT_FLOAT_EQ(v->getLevelDisco(), match->levelDisco());
+    EXPECT_EQ(v->getEnergieDisco(), 0) << "the gauge starts the stage empty";
+    EXPECT_EQ(v->getMulti(), match->getMulti());
     EXPECT_TRUE(levelUp->marche);
     EXPECT_FALSE(panelsOpaque());
     EXPECT_EQ(v->getDeco(), 6);
@@ -528,9 +527,9 @@ TEST_F(SetReloadTest, ContinueHandsOverTheRunButNotTheMultiplier) {
     EXPECT_EQ(v->getCoinsPartie(), 9);
     EXPECT_EQ(v->getNiveauPartie(), 31);
     EXPECT_FLOAT_EQ(v->getVitesseZomb(), 0.6768f);
-    EXPECT_FLOAT_EQ(v->getLevelDisco(), 0.5f);
-    EXPECT_EQ(v->getEnergieDisco(), 6);
-    EXPECT_EQ(v->getMulti(), 1);
+    EXPECT_FLOAT_EQ(v->getLevelDisco(), match->levelDisco());
+    EXPECT_EQ(v->getEnergieDisco(), match->energieDisco());
+    EXPECT_EQ(v->getMulti(), -1) << "the multiplier starts again";
     EXPECT_FALSE(levelUp->marche);
     EXPECT_TRUE(panelsOpaque());
     EXPECT_EQ(levelUp->Level, 2) << "the stage sequence is not reset";
@@ -541,6 +540,8 @@ TEST_F(SetReloadTest, BackToTheGameOverPanelKeepsScoreAndCoins) {
     EXPECT_EQ(v->getScore(), 260);
     EXPECT_EQ(v->getCoinsPartie(), 9);
     EXPECT_EQ(v->getNiveauPartie(), 0);
+    EXPECT_EQ(v->getMulti(), -1);
+    EXPECT_EQ(v->getEnergieDisco(), -1);
     EXPECT_FALSE(levelUp->marche);
     EXPECT_TRUE(panelsOpaque());
     EXPECT_EQ(v->getDeco(), 6);
