@@ -185,7 +185,7 @@ std::vector<WeaponShape> baseShapes() {
               {stick(-44, 170, 6, 6, kAccent), oval(200, 0, 52, 52, kMain), oval(200, 0, 42, 42, kMain),
                box(186, -30, 28, 60, 4, kSecond), box(150, -10, 14, 20, 3, kDark)}),
         shape("Tisonnier", 220, {C(0x3b3b46), C(0xd35400), C(0xff9f1a), C(0x3b3b46)},
-              {curve({{-44, 0}, {-60, -18}, {-78, 0}, {-60, 18}, {-44, 0}}, 7, kMain), stick(-44, 210, 4.5, 4.5, kMain),
+              {ring(-62, 0, 17, 15, 6, kMain), stick(-46, 210, 4.5, 4.5, kMain),
                poly({{204, -4}, {226, 0}, {204, 4}}, kMain), curve({{180, 0}, {188, -18}, {200, -24}}, 6, kMain),
                oval(222, 0, 7, 7, kAccent)},
               C(0xffc27a)),
