@@ -1,0 +1,111 @@
+#include "platform/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+using platform::Resources;
+using platform::Trace;
+
+class ResourcesFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Trace::clearRecorded();
+        Trace::setRecording(true);
+        platform::setLogQuiet(true);
+        Resources::setRoot(root.path());
+    }
+    void TearDown() override {
+        Resources::setRoot(testing_support::resourcesDir());
+        platform::setLogQuiet(false);
+        Trace::setRecording(false);
+        Trace::clearRecorded();
+    }
+
+    void picture(const std::string& path, int w, int h) {
+        std::filesystem::create_directories(std::filesystem::path(root.file(path)).parent_path());
+        auto t = platform::Texture2D::create(w, h);
+        ASSERT_TRUE(t->writePng(root.file(path + ".png")));
+    }
+    void text(const std::string& path, const std::string& content) {
+        std::filesystem::create_directories(std::filesystem::path(root.file(path)).parent_path());
+        std::ofstream(root.file(path)) << content;
+    }
+    std::size_t warningsAbout(const std::string& what) const {
+        std::size_t n = 0;
+        for (const auto& e : Trace::recorded("warning"))
+            if (e.value("text", "").find(what) != std::string::npos) ++n;
+        return n;
+    }
+
+    testing_support::TempFolder root;
+};
+
+TEST_F(ResourcesFolder, LoadsAPictureWithTheDefaultsOfTheContent) {
+    picture("Avatars/Cowboy/Avatar/00", 540, 1080);
+    const auto s = Resources::load("Avatars/Cowboy/Avatar/00");
+    ASSERT_TRUE(s.valid());
+    EXPECT_EQ(s.name(), "00");
+    EXPECT_FLOAT_EQ(s.pixelsPerUnit(), 1080);
+    EXPECT_EQ(s.pivot(), (platform::Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(s.size().x, 0.5f);
+    EXPECT_FLOAT_EQ(s.size().y, 1.0f);
+    EXPECT_TRUE(Resources::load("Avatars/Cowboy/Avatar/00") == s);  // cached: the same picture
+}
+
+TEST_F(ResourcesFolder, FolderSettingsOverridePivotAndPixelsPerUnit) {
+    picture("Zombies/Zombie1/0", 100, 200);
+    picture("Zombies/Zombie1/1", 100, 200);
+    picture("Zombies/Zombie1/51", 100, 200);
+    text("Zombies/Zombie1/_sprites.json",
+         R"({"default": {"ppu": 500, "pivot": [0.5, 0.1]}, "51": {"pivot": [0.25, 0.75]}})");
+    const auto all = Resources::loadAll("Zombies/Zombie1/");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all.count("_sprites"), 0u);
+    EXPECT_FLOAT_EQ(all.at("0").pixelsPerUnit(), 500);
+    EXPECT_EQ(all.at("1").pivot(), (platform::Vec2{0.5f, 0.1f}));
+    EXPECT_EQ(all.at("51").pivot(), (platform::Vec2{0.25f, 0.75f}));
+    EXPECT_FLOAT_EQ(all.at("51").pixelsPerUnit(), 500);  // the folder's default still applies
+    EXPECT_FLOAT_EQ(all.at("0").size().y, 0.4f);
+    // One picture and its folder share a texture.
+    EXPECT_EQ(Resources::load("Zombies/Zombie1/1").texture(), all.at("1").texture());
+    EXPECT_EQ(Resources::loadAll("Zombies/Zombie1").size(), 3u);
+}
+
+TEST_F(ResourcesFolder, BadFolderSettingsFallBackToDefaultsWithAWarning) {
+    picture("Coins/0", 50, 50);
+    text("Coins/_sprites.json", R"({"default": {"ppu": -3}, "0": {"pivot": "middle"}})");
+    const auto s = Resources::load("Coins/0");
+    ASSERT_TRUE(s.valid());
+    EXPECT_FLOAT_EQ(s.pixelsPerUnit(), 1080);
+    EXPECT_EQ(s.pivot(), (platform::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(warningsAbout("_sprites.json"), 2u);
+}
+
+TEST_F(ResourcesFolder, MissingPicturesAndFoldersWarnOnceAndGiveEmptyResults) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Resources::load("Fonds/Fond9/fond").valid());
+        EXPECT_TRUE(Resources::loadAll("Decors/Deco9/Otarie/").empty());
+    }
+    EXPECT_EQ(warningsAbout("Fonds/Fond9/fond"), 1u);
+    EXPECT_EQ(warningsAbout("Decors/Deco9/Otarie/"), 1u);
+    // Not a picture at all: no crash either.
+    text("Sang/0.png", "not a png");
+    EXPECT_FALSE(Resources::load("Sang/0").valid());
+    EXPECT_EQ(Resources::load("Sang/0").size(), (platform::Vec2{0, 0}));
+}
+
+TEST_F(ResourcesFolder, PathsCannotLeaveTheRoot) {
+    picture("inside/0", 4, 4);
+    EXPECT_FALSE(Resources::load("../outside").valid());
+    EXPECT_FALSE(Resources::load("/etc/passwd").valid());
+    EXPECT_TRUE(Resources::loadAll("inside/../..").empty());
+    EXPECT_EQ(warningsAbout("not a relative path"), 3u);
+}
+
+}  // namespace
