@@ -8,16 +8,14 @@
 #include "platform/openal/audio_access.h"
 #include "platform/log.h"
 #include "platform/openal/sound_file.h"
-
-#ifndef QUILLMOOR_DEFAULT_RESOURCES
-#define QUILLMOOR_DEFAULT_RESOURCES "resources"
-#endif
+#include "platform/resources.h"
 
 namespace platform {
 namespace {
 
+// Empty: the pictures' root (Resources), so --resources moves sounds and pictures together.
 std::string& rootSetting() {
-    static std::string root = QUILLMOOR_DEFAULT_RESOURCES;
+    static std::string root;
     return root;
 }
 
@@ -44,7 +42,7 @@ std::uint64_t nextVoiceId() {
 
 std::string resolve(const std::string& path) {
     if (std::filesystem::path(path).is_absolute()) return path;
-    return rootSetting() + "/" + path;
+    return Audio::resourcesRoot() + "/" + path;
 }
 
 // Moves a voice on by `realSeconds`; false once a voice that does not loop has reached its end.
@@ -118,7 +116,7 @@ void Audio::setResourcesRoot(std::string root) {
     rootSetting() = std::move(root);
 }
 
-std::string Audio::resourcesRoot() { return rootSetting(); }
+std::string Audio::resourcesRoot() { return rootSetting().empty() ? Resources::root() : rootSetting(); }
 
 void Audio::clearCache() { clipCache().clear(); }
 

@@ -75,7 +75,8 @@ public:
     // Reads any file libsndfile knows (WAV, OGG, ...), uncached; null and a warning on failure.
     static AudioClipPtr loadFile(const std::string& path);
 
-    // The generated content unless set (--resources DIR).
+    // The pictures' root (Resources::root(): the generated content, or --resources DIR) unless
+    // set here; an empty root follows the pictures' again.
     static void setResourcesRoot(std::string root);
     static std::string resourcesRoot();
     static void clearCache();

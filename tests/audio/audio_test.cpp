@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "audio/test_sounds.h"
+#include "platform/resources.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -18,15 +19,18 @@ class AudioClipTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        previousRoot = Audio::resourcesRoot();
-        Audio::setResourcesRoot(resources.path());
+        // Sounds live under the same root as the pictures (--resources moves both).
+        previousRoot = platform::Resources::root();
+        platform::Resources::setRoot(resources.path());
+        Audio::setResourcesRoot("");
         Audio::clearCache();
         std::filesystem::create_directories(resources.file("Sounds"));
         std::filesystem::create_directories(resources.file("Music"));
     }
     void TearDown() override {
         Audio::clearCache();
-        Audio::setResourcesRoot(previousRoot);
+        Audio::setResourcesRoot("");
+        platform::Resources::setRoot(previousRoot);
         EngineFixture::TearDown();
     }
 
@@ -82,6 +86,18 @@ TEST_F(AudioClipTest, SoundsAndMusicLoadByNameAndAreCached) {
     EXPECT_EQ(all.at("click"), click);
     EXPECT_EQ(all.at("coin")->channels(), 2);
     EXPECT_TRUE(warningsAbout("").empty());
+}
+
+TEST_F(AudioClipTest, AnAudioRootOfItsOwnWinsOverThePictures) {
+    testing_support::TempFolder other;
+    std::filesystem::create_directories(other.file("Sounds"));
+    audio_tests::writeSine(other.file("Sounds/bam.wav"), 0.1);
+    EXPECT_EQ(Audio::resourcesRoot(), resources.path());
+    Audio::setResourcesRoot(other.path());
+    EXPECT_EQ(Audio::resourcesRoot(), other.path());
+    EXPECT_NE(Audio::sound("bam"), nullptr);
+    Audio::setResourcesRoot("");
+    EXPECT_EQ(Audio::resourcesRoot(), resources.path());
 }
 
 TEST_F(AudioClipTest, MissingOrBrokenFilesGiveNullClipsAndOneWarningEach) {
