@@ -167,9 +167,10 @@ void SdlHost::toggleFullscreen() {
 void SdlHost::present() {
     if (config_.headless) return;
     renderer_->ensureFrameRendered();
+    // The window's own size: asked with no target set (with one, SDL reports the target's size).
+    SDL_SetRenderTarget(sdl_, nullptr);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-    SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetViewport(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);

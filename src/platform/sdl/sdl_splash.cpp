@@ -14,7 +14,7 @@ bool SdlSplash::draw(const SDL_Rect& box, double elapsed) {
     if (elapsed >= kSeconds) return false;
     if (!loaded_) {
         loaded_ = true;
-        const Sprite logo = Resources::load("UI/splash");
+        const Sprite logo = Resources::load("UI/splashLogo");
         if (logo.valid()) {
             picture_ = logo.texture();
             const Rect r = logo.region();

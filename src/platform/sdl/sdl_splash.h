@@ -1,4 +1,4 @@
-// The engine's start-up splash: the game's logo ("UI/splash" from the resources, or the game's name
+// The engine's start-up splash: the game's logo ("UI/splashLogo" from the resources, or the game's name
 // in its face when the picture is missing) on a dark card for about a second, fading out at the end.
 // Drawn over the window only, so screen captures never show it.
 #pragma once
