@@ -1,5 +1,6 @@
 #include "flow/canvas_level_up_script.h"
 
+#include "flow/canvas_transition_script.h"
 #include "state/variables.h"
 
 CanvasLevelUpScript* CanvasLevelUpScript::instance = nullptr;
@@ -29,4 +30,20 @@ void CanvasLevelUpScript::reset() {
     Level = 0;
     points = 2;
     if (Variables::instance) palier = Variables::instance->getPalierDepart(2);
+}
+
+void CanvasLevelUpScript::neDoitPasChanger() {
+    if (palierChanger) {
+        Level -= 1;
+        points -= 1;
+    }
+    palierChanger = false;
+    doitChanger = false;
+}
+
+void CanvasLevelUpScript::setLevelUp() {
+    if (transition) return;
+    transition = true;
+    doitChanger = false;
+    if (CanvasTransitionScript::instance) CanvasTransitionScript::instance->fermetureLevelUp();
 }

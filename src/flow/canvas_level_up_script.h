@@ -14,6 +14,7 @@ public:
     int Level = 0;               // stage changes started in the run
     int points = 0;              // bonus of a special zombie's basket
     bool marche = false;         // stage-change mode, read by the transition overlay
+    bool transition = false;     // the stage-change animation is running
 
     void awake() override;
     void start() override;
@@ -22,5 +23,10 @@ public:
     // Starts the sequence of a new run.
     void reset();
     void plusMarche() { marche = false; }
+    // Undoes a threshold passed but not carried out (a lost run that is continued).
+    void neDoitPasChanger();
+    // Starts the stage-change animation once the field is clear.
+    void setLevelUp();
+    void finTransition() { transition = false; }
     bool isMarche() const { return marche; }
 };

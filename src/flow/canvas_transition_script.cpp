@@ -1,5 +1,6 @@
 #include "flow/canvas_transition_script.h"
 
+#include "platform/render.h"
 #include "platform/ui.h"
 
 CanvasTransitionScript* CanvasTransitionScript::instance = nullptr;
@@ -25,4 +26,28 @@ void CanvasTransitionScript::reActive() {
         if (!panel) continue;
         if (auto* image = panel->getComponent<platform::Image>()) image->setColor(kPanelColour);
     }
+}
+
+void CanvasTransitionScript::fermeture(const std::string& ou) {
+    close = true;
+    open = false;
+    ouVaNous = ou;
+    const auto* cam = platform::Camera::main();
+    const float h = cam ? cam->orthographicSize() : 0.889f;
+    const float w = cam ? h * cam->aspect() : 0.5f;
+    auto placeX = [](platform::GameObject* panel, float x) {
+        if (panel) panel->transform().setLocalPosition({x, 0, panel->transform().localPosition().z});
+    };
+    auto placeY = [](platform::GameObject* panel, float y) {
+        if (panel) panel->transform().setLocalPosition({0, y, panel->transform().localPosition().z});
+    };
+    placeX(left, -1.5f * w);
+    placeX(right, 1.5f * w);
+    placeY(top, 1.5f * h);
+    placeY(down, -1.5f * h);
+}
+
+void CanvasTransitionScript::fermetureLevelUp() {
+    peutClick = false;
+    close = true;
 }

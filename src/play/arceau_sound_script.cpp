@@ -1,0 +1,8 @@
+#include "play/arceau_sound_script.h"
+
+#include "audio/sounds_control.h"
+
+void ArceauSoundScript::onCollisionEnter(const platform::Collision& collision) {
+    if (!collision.other || !collision.other->compareTag("Head")) return;
+    if (SoundsControl::instance) SoundsControl::instance->playMetalSound();
+}

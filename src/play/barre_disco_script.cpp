@@ -1,0 +1,63 @@
+#include "play/barre_disco_script.h"
+
+#include "audio/music_player.h"
+#include "play/character_script.h"
+#include "play/score_text_script.h"
+#include "state/variables.h"
+
+namespace {
+constexpr float kFillStep = 0.01f;
+constexpr float kLevelStep = 30;
+}  // namespace
+
+float BarreDiscoScript::fill() const { return scaleInterne ? scaleInterne->transform().localScale().y : 0; }
+
+void BarreDiscoScript::setFill(float f) {
+    if (!scaleInterne) return;
+    const platform::Vec3 s = scaleInterne->transform().localScale();
+    scaleInterne->transform().setLocalScale({s.x, f, s.z});
+}
+
+void BarreDiscoScript::up(int count) {
+    energie += count;
+    scaleY = level > static_cast<float>(energie) ? static_cast<float>(energie) / level : 1.0f;
+}
+
+void BarreDiscoScript::update() {
+    if (ready || disco) return;
+    const float f = fill();
+    if (scaleY > f + kFillStep) setFill(f + kFillStep);
+    else setFill(scaleY);
+    if (fill() == 1) ready = true;
+}
+
+void BarreDiscoScript::debutDisco() {
+    ready = false;
+    disco = true;
+    if (characterScript) characterScript->debutDisco();
+    if (scoreTextScript) scoreTextScript->activationDisco();
+    if (MusicPlayer::instance) MusicPlayer::instance->playDisco();
+    platform::Trace::event("disco", {{"on", true}});
+}
+
+void BarreDiscoScript::finDisco() {
+    ready = false;
+    disco = false;
+    energie = 0;
+    scaleY = 0;
+    level += kLevelStep;
+    setFill(0);
+    if (characterScript) characterScript->finDisco();
+    if (scoreTextScript) scoreTextScript->desactivationDisco();
+    if (MusicPlayer::instance) MusicPlayer::instance->playNormal();
+    platform::Trace::event("disco", {{"on", false}});
+}
+
+void BarreDiscoScript::setContinue() {
+    if (!Variables::instance) return;
+    energie = Variables::instance->energieDisco;
+    level = Variables::instance->levelDisco;
+    scaleY = level > 0 ? static_cast<float>(energie) / level : 0;
+    setFill(scaleY);
+    if (scaleY >= 1) ready = true;
+}

@@ -1,0 +1,13 @@
+// The blood spray of a struck zombie: a handful of drops from the pool.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine.h"
+
+class GestionSangScript : public platform::Behaviour {
+public:
+    std::vector<platform::GameObject*> sang;  // every drop taken from the pool
+
+    void bam(float posX, float posY, bool disco);
+};

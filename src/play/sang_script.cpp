@@ -1,0 +1,63 @@
+#include "play/sang_script.h"
+
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/render.h"
+
+using platform::Random;
+using platform::Time;
+
+void SangScript::awake() {
+    spriteRenderer = gameObject().getComponent<platform::SpriteRenderer>();
+    rb2d = gameObject().getComponent<platform::Rigidbody2D>();
+    spriteSheet = play::loadSheet("Sang/");
+    showRandomDrop();
+}
+
+void SangScript::showRandomDrop() {
+    quelleImageJoue = Random::range(0, 2);
+    if (spriteRenderer) play::show(*spriteRenderer, spriteSheet, std::to_string(quelleImageJoue));
+}
+
+void SangScript::activation(float posX, float posY) {
+    gameObject().setActive(true);
+    transform().setPosition({posX, posY - 0.06f, 0});
+    transform().setRotation(0);
+    if (rb2d) {
+        rb2d->setBodyType(platform::BodyType::Dynamic);
+        rb2d->setPosition({posX, posY - 0.06f});
+    }
+    const float sx = Random::range(0.8f, 1.0f);
+    const float sy = Random::range(0.8f, 1.0f);
+    transform().setLocalScale({sx, sy, 1});
+    const float vx = Random::range(-0.6f, 0.1f);
+    const float vy = Random::range(0.2f, 1.1f);
+    const float spin = Random::range(15.0f, 90.0f);
+    if (rb2d) {
+        rb2d->setVelocity({vx, vy});
+        rb2d->setAngularVelocity(spin);
+    }
+    showRandomDrop();
+    combienTemps = Random::range(4.0f, 6.0f);
+    temps = Time::realtimeSinceStartup();
+    if (spriteRenderer) spriteRenderer->setSortingLayerName("SangBouge");
+}
+
+void SangScript::update() {
+    if (Time::realtimeSinceStartup() - temps > combienTemps / Time::timeScale()) gameObject().setActive(false);
+}
+
+// Leaving the ground strip from below: the drop has landed and sticks there as a splat.
+void SangScript::onTriggerExit(platform::GameObject& other) {
+    if (!other.compareTag("BoxSolSang")) return;
+    if (rb2d) {
+        rb2d->setBodyType(platform::BodyType::Static);
+        rb2d->setVelocity({0, 0});
+        rb2d->setAngularVelocity(0);
+    }
+    transform().setRotation(0);
+    if (spriteRenderer) {
+        play::show(*spriteRenderer, spriteSheet, "2");
+        spriteRenderer->setSortingLayerName("SangBougePas");
+    }
+}

@@ -1,0 +1,28 @@
+// The polaroid offer: decides when a card offering a one-video item opens (on the start screen
+// every third launch with candidates, after a game over at most every two minutes) and picks it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+class CanvasPolaScript : public platform::Behaviour {
+public:
+    static CanvasPolaScript* instance;
+
+    platform::GameObject* pola = nullptr;  // the card with its backdrop
+    std::string dou;
+    std::vector<std::string> cartes;
+    std::vector<std::string> type;
+    std::vector<int> numero;
+    int quelContent = 0;
+    int combienDispo = 0;
+
+    void awake() override;
+    void onDestroy() override;
+
+    bool DoisJeActivePola(const std::string& where);
+    bool IsContentDispo();
+    void ActivePola();
+};
