@@ -455,13 +455,14 @@ void owl(cairo_t* cr, Point br, double phase) {
 void rabbit(cairo_t* cr, Point feet, double phase, double size, bool baby) {
     const Colour fur = baby ? Colour::hex(0xe8e0d8) : Colour::hex(0xb8a290), pink = Colour::hex(0xffa0b4);
     double hop = 30 * size * pulse(phase, 0.55, 0.15);
-    double twitch = std::sin(kTau * phase * 5) * 0.5 + 0.5;
-    double ear = 0.35 * pulse(phase, 0.2, 0.15);
+    // Nose twitching, ears turning and the tail flicking all through the loop.
+    double twitch = std::sin(kTau * phase * 3) * 0.5 + 0.5;
+    double ear = 0.35 * pulse(phase, 0.2, 0.15) + 0.12 * std::sin(kTau * phase);
     cairo_save(cr);
     cairo_translate(cr, feet.x, feet.y - hop);
     cairo_scale(cr, size, size);
     content::ellipse(cr, -4, 10 + hop / size, 42, 8, F(Colour::hex(0x000000, 0.2)));
-    content::circle(cr, -44, -30, 14, S(kWhite));
+    content::circle(cr, -44, -30 - 4 * std::sin(kTau * phase * 2), 14, S(kWhite));
     content::ellipse(cr, -10, -34, 46, 36, S(fur));
     content::ellipse(cr, -24, -6, 26, 12, S(fur.shade(0.08)));
     content::ellipse(cr, 24, -4, 16, 9, S(fur));

@@ -80,7 +80,12 @@ void filterPixels(content::Canvas& canvas, Colour (*f)(const Colour&)) {
     cairo_surface_mark_dirty(s);
 }
 
-Colour slowBlue(const Colour& c) { return content::applyPalette(c, content::Palette::slowMotion); }
+// Slow motion: the stage seen through cold, pale blue glass; a hint of its own colour stays.
+Colour slowBlue(const Colour& c) {
+    double l = c.luminance();
+    Colour blue{0.3 + 0.6 * l, 0.38 + 0.56 * l, 0.52 + 0.46 * l, c.a};
+    return c.mix(blue, 0.88);
+}
 
 }  // namespace
 

@@ -119,7 +119,7 @@ void clouds(const PaintContext& c, double size, double seed) {
 void reflection(const PaintContext& c) {
     wrapped(c.width, [&](double dx) {
         for (int i = 0; i < 14; ++i) {
-            double x = std::fmod(i * 157.0, c.width) + dx, y = 20 + std::fmod(i * 53.0, c.height - 40.0);
+            double x = std::fmod(i * 157.0 + 43.0, c.width) + dx, y = 20 + std::fmod(i * 53.0, c.height - 40.0);
             content::roundedRect(c.cr, x, y, 70 + (i % 4) * 20, 8, 4, content::flat(Colour::hex(0xffffff, 0.55), 0));
         }
     });

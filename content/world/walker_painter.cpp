@@ -516,8 +516,10 @@ void WalkerPainter::paintProp(Point hand, Point shoulder) {
         content::roundedRect(cr_, hand.x - 9, hand.y - 4, 18, 10, 3, plain(Colour::hex(0x3a2a26), 4));
         content::line(cr_, {hand.x - 26, hand.y + 20}, {hand.x + 26, hand.y + 20}, 3, Colour::hex(0xf2c84b));
     } else if (hasProp(look_, "cane")) {
-        content::line(cr_, {hand.x + 2, hand.y}, {hand.x + 14, hand.y + 78}, 9 + 8, kOutline);
-        content::line(cr_, {hand.x + 2, hand.y}, {hand.x + 14, hand.y + 78}, 9, Colour::hex(0x8a5a32));
+        // The cane reaches down to the ground, not through it.
+        Point tip{hand.x + 14, feetY_ - 8};
+        content::line(cr_, {hand.x + 2, hand.y}, tip, 9 + 8, kOutline);
+        content::line(cr_, {hand.x + 2, hand.y}, tip, 9, Colour::hex(0x8a5a32));
         content::arc(cr_, hand.x - 8, hand.y - 2, 10, M_PI, kTau, 9 + 8, kOutline);
         content::arc(cr_, hand.x - 8, hand.y - 2, 10, M_PI, kTau, 9, Colour::hex(0x8a5a32));
     } else if (hasProp(look_, "balloon")) {
