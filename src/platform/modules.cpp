@@ -2,6 +2,7 @@
 
 #include "platform/animation_module.h"
 #include "platform/interface_module.h"
+#include "platform/local/local_ad_client.h"
 #include "platform/openal/audio_module.h"
 #include "platform/physics.h"
 #include "platform/render_module.h"
@@ -14,6 +15,8 @@ std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const 
     // Each backend adds its module here, in frame order: interface events, physics, animation,
     // audio, rendering.
     modules.push_back(std::make_unique<InterfaceModule>());
+    // After the interface events, so a close pressed on the ad card is reported the same frame.
+    modules.push_back(std::make_unique<LocalAdClient>(engine));
     modules.push_back(createPhysicsModule(engine));
     modules.push_back(std::make_unique<AnimationModule>(engine));
     modules.push_back(std::make_unique<AudioModule>(engine, options.headless));
