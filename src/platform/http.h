@@ -2,7 +2,7 @@
 //
 //   platform::Routine fetch() {
 //       auto request = platform::Http::get(url);
-//       co_await platform::until([request] { return request->done(); });
+//       co_await platform::until([&] { return request->done(); });
 //       if (request->ok()) use(request->body());
 //       else platform::logWarning(request->reason());
 //   }

@@ -9,6 +9,10 @@
 //   }
 //   startRoutine(blink(0.5f));
 //
+// GCC 12 destroys a lambda (or any aggregate) built inside a co_await expression twice: capture
+// by reference in until() ([&], [this]), or name the lambda before the co_await, never a
+// by-value capture of a string, a shared_ptr or the like written in place.
+//
 // A routine runs synchronously up to its first wait. It stops when its behaviour's object is
 // deactivated or destroyed, or on stopAllRoutines(); a stopped routine's frame is destroyed, so
 // locals must not hold anything that needs a final step.

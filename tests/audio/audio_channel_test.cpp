@@ -307,7 +307,8 @@ TEST_F(AudioChannelTest, StopSilencesEverythingAndRewinds) {
 }
 
 TEST_F(AudioChannelTest, DeactivatingStopsAndAnInactiveChannelRefusesToPlay) {
-    auto& object = engine.createObject("speaker");
+    static int runs = 0;  // each run's object has its own name, so its warning is new
+    auto& object = engine.createObject("speaker " + std::to_string(++runs));
     auto& channel = object.addComponent<AudioChannel>();
     channel.setClip(toneClip("long", 4));
     channel.play();

@@ -37,9 +37,10 @@ public:
     void start() override { startRoutine(fetch()); }
 
     platform::Routine fetch() {
-        request = Http::get(url);
-        auto watched = request;
-        co_await platform::until([watched] { return watched->done(); });
+        auto watched = Http::get(url);
+        request = watched;
+        // By reference: GCC 12 destroys a capturing lambda built inside co_await twice.
+        co_await platform::until([&watched] { return watched->done(); });
         okSeen = watched->ok();
         bodySeen = watched->body();
         finished = true;
