@@ -31,6 +31,13 @@ void eraseFrom(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// Headless runs without a renderer draw nothing by design: say so once, as a plain line.
+void logOnceWithoutRenderer(bool& said, const std::string& text) {
+    if (said) return;
+    said = true;
+    log(text);
+}
+
 RenderBackend*& backendSlot() {
     static RenderBackend* backend = nullptr;
     return backend;
@@ -128,7 +135,8 @@ void Texture2D::fill(Color c) {
 void Texture2D::readPixels(Rect screenRect, int destX, int destY) {
     auto* backend = RenderBackend::current();
     if (!backend) {
-        logWarningOnce("reading the screen back needs a renderer; this run has none");
+        static bool said = false;
+        logOnceWithoutRenderer(said, "reading the screen back needs a renderer; this run has none");
         return;
     }
     // Only the part inside the source is read; the rest of this texture stays as it is.
@@ -388,7 +396,8 @@ Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
 void Camera::render() {
     auto* backend = RenderBackend::current();
     if (!backend) {
-        logWarningOnce("a camera render needs a renderer; this run has none");
+        static bool said = false;
+        logOnceWithoutRenderer(said, "a camera render needs a renderer; this run has none");
         return;
     }
     backend->renderCamera(*this);

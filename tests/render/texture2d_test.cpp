@@ -68,7 +68,7 @@ TEST_F(ScreenReadBack, CaptureWritesTheFrameAsPng) {
     EXPECT_EQ(decoded->rgba[1], 0);
 }
 
-TEST(Texture2DWithoutRenderer, ReadingTheScreenWarnsOnceAndKeepsThePixels) {
+TEST(Texture2DWithoutRenderer, ReadingTheScreenKeepsThePixelsWithoutAWarning) {
     platform::Trace::clearRecorded();
     platform::Trace::setRecording(true);
     platform::setLogQuiet(true);
@@ -77,7 +77,7 @@ TEST(Texture2DWithoutRenderer, ReadingTheScreenWarnsOnceAndKeepsThePixels) {
     t->readPixels({0, 0, 4, 4}, 0, 0);
     t->readPixels({0, 0, 4, 4}, 0, 0);
     EXPECT_EQ(t->getPixel(1, 1), (Color{0, 0, 1, 1}));
-    EXPECT_LE(platform::Trace::recorded("warning").size(), 1u);
+    EXPECT_TRUE(platform::Trace::recorded("warning").empty());  // headless game runs have no renderer
     platform::setLogQuiet(false);
     platform::Trace::setRecording(false);
 }
