@@ -652,8 +652,16 @@ void crab(cairo_t* cr, Point feet, double phase) {
         Point cl{b.x + side * 70, b.y - 78 - lift * 34};
         content::polyline(cr, {s, e}, 10 + 8, kOutline);
         content::polyline(cr, {s, e}, 10, red);
-        content::circle(cr, cl.x, cl.y, 22, S(red));
-        content::polygon(cr, {{cl.x - 6, cl.y - 18}, {cl.x + side * 4, cl.y - 40}, {cl.x + 8, cl.y - 16}}, S(red, 4));
+        // Pincer: a fat lower finger and a thinner upper one, snapping open and shut.
+        double snap = 0.35 + 0.3 * std::sin(kTau * phase * 2 + side);
+        cairo_save(cr);
+        cairo_translate(cr, cl.x, cl.y + 10);
+        cairo_scale(cr, side, 1);
+        cairo_rotate(cr, -0.4);
+        content::smoothShape(cr, {{-18, 10}, {-14, -14}, {6, -30}, {26, -20}, {8, -8}, {10, 12}}, S(red));
+        cairo_rotate(cr, -snap);
+        content::smoothShape(cr, {{-10, 0}, {0, -26}, {20, -44}, {24, -34}, {10, -14}, {6, 4}}, S(red.lighter(0.08), 4.5));
+        cairo_restore(cr);
     }
     content::ellipse(cr, b.x, b.y, 54, 34, S(red));
     for (int side = -1; side <= 1; side += 2) {

@@ -191,9 +191,9 @@ StageArt dockStage() {
          "chameleon on the right palm trunk", [](const PaintContext& c) {
              critters::chameleon(c.cr, {c.width / 2.0, c.height - 40.0}, c.phase(), Colour::hex(0xf28a3a), true);
          }},
-        {"Toucan", ElementKind::frames, 220, 320, 0.16, 0.14, "Default", 4, 14, FrameNaming::plain,
+        {"Toucan", ElementKind::frames, 240, 340, 0.16, 0.12, "Default", 4, 14, FrameNaming::plain,
          "toucan on a mooring post in the water", [](const PaintContext& c) {
-             critters::toucan(c.cr, {c.width / 2.0, 150}, c.phase(), c.height);
+             critters::toucan(c.cr, {c.width / 2.0 - 10, 190}, c.phase(), c.height);
          }},
     };
     s.hoop = {Colour::hex(0xe8552a), Colour::hex(0xb83a1a), Colour::hex(0xb07a45), Colour::hex(0xd9a56a),

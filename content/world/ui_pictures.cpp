@@ -265,40 +265,47 @@ Picture pillButton(const std::string& name, const Colour& c, const std::string& 
             }};
 }
 
+void hoopRing(cairo_t* cr, double cx, double cy, double rx, bool front) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1.0, 0.24);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, rx, front ? 0 : M_PI, front ? M_PI : kTau);
+    cairo_restore(cr);
+    content::setColour(cr, kOutline);
+    cairo_set_line_width(cr, 24);
+    cairo_stroke_preserve(cr);
+    content::setColour(cr, front ? kOrange : kOrange.shade(0.25));
+    cairo_set_line_width(cr, 13);
+    cairo_stroke(cr);
+}
+
 void logo(cairo_t* cr, double w, double h) {
+    // A zombie head dropping through a hoop over the title, on a burst of light.
+    std::vector<Point> burst;
+    for (int k = 0; k < 48; ++k) {
+        double r = k % 2 == 0 ? 300 : 230;
+        double a = k * M_PI / 24;
+        burst.push_back({w / 2 + std::cos(a) * r * 1.45, 250 + std::sin(a) * r * 0.8});
+    }
+    content::polygon(cr, burst, content::flat(kYellow.mix(kOrange, 0.4), 8));
+    double rx = w / 2, ry = 150;
+    // Net under the rim.
+    for (int i = 0; i <= 6; ++i) {
+        double t = i / 6.0;
+        content::line(cr, {rx - 120 + t * 240, ry + 6}, {rx - 80 + t * 160 + (i % 2 ? 14 : -14), ry + 120}, 10, kOutline);
+        content::line(cr, {rx - 120 + t * 240, ry + 6}, {rx - 80 + t * 160 + (i % 2 ? 14 : -14), ry + 120}, 4, kWhite);
+    }
+    hoopRing(cr, rx, ry, 130, false);
+    WalkerPainter::paintHead(cr, {rx - 8, ry - 40}, 96, plainZombieLook(0), HeadMode::normal, false, false);
+    hoopRing(cr, rx, ry, 130, true);
+    for (int i = 0; i < 3; ++i) content::line(cr, {rx - 220 + i * 30.0, 40.0 + i * 20}, {rx - 160 + i * 30.0, 70.0 + i * 20}, 8, kOutline);
+    // Title and subtitle ribbon.
+    content::roundedRect(cr, 40, 250, w - 80, 190, 50, content::Style{kRed, 10, kOutline, 0.2, 0});
+    content::text(cr, "QUILLMOOR", w / 2, 395, 150, kYellow, content::Align::centre, true, 26);
+    content::roundedRect(cr, w / 2 - 250, 440, 500, 90, 34, content::flat(kOutline, 0));
+    label(cr, "ZOMBIE HOOPS", w / 2, 504, 64, kWhite);
     (void)h;
-    // A hoop with a zombie head dropping through it, over the title.
-    content::roundedRect(cr, 70, 180, w - 140, 170, 40, content::Style{kRed, 10, kOutline, 0.2, 0});
-    label(cr, "QUILLMOOR", w / 2, 300, 132, kYellow);
-    content::roundedRect(cr, w / 2 - 230, 350, 460, 80, 30, content::flat(kOutline, 0));
-    label(cr, "ZOMBIE HOOPS", w / 2, 408, 58, kWhite);
-    double rx = w / 2 + 290, ry = 110;
-    cairo_save(cr);
-    cairo_translate(cr, rx, ry);
-    cairo_scale(cr, 1.0, 0.22);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 95, M_PI, kTau);
-    cairo_restore(cr);
-    content::setColour(cr, kOutline);
-    cairo_set_line_width(cr, 22);
-    cairo_stroke_preserve(cr);
-    content::setColour(cr, kOrange.shade(0.2));
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    WalkerPainter::paintHead(cr, {rx - 6, ry + 10}, 62, plainZombieLook(0), HeadMode::dead, false, false);
-    cairo_save(cr);
-    cairo_translate(cr, rx, ry);
-    cairo_scale(cr, 1.0, 0.22);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 95, 0, M_PI);
-    cairo_restore(cr);
-    content::setColour(cr, kOutline);
-    cairo_set_line_width(cr, 22);
-    cairo_stroke_preserve(cr);
-    content::setColour(cr, kOrange);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) paint::star(cr, 120 + i * 70.0, 120 - (i % 2) * 40.0, 24 - i * 4, kYellow, 4);
 }
 
 void splashLogo(cairo_t* cr, double w, double h) {
@@ -513,7 +520,7 @@ void loadingWheel(cairo_t* cr, double w, double h) {
 
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
-        {"logo", 1000, 460, logo},
+        {"logo", 1000, 560, logo},
         {"splashLogo", 800, 480, splashLogo},
         roundButton("buttonPlay", kGreen, iconPlay, 300),
         roundButton("buttonMenu", kPurple, iconCards),

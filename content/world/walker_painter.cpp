@@ -50,7 +50,7 @@ bool hasProp(const WalkerLook& look, const char* name) { return std::strcmp(look
 Proportions proportionsFor(Build build) {
     switch (build) {
         case Build::fat:
-            return {{-43, 335}, 64, -52, 6, 112, 270, 118, 96, 50, 50, 24, 62, 58, 24, 0.36};
+            return {{-43, 335}, 64, -52, 6, 112, 270, 92, 82, 50, 50, 24, 62, 58, 24, 0.36};
         case Build::fast:
             return {{-43, 216}, 52, -86, 40, 96, 168, 38, 30, 44, 42, 13, 46, 44, 11, 0.78};
         case Build::human:
@@ -155,6 +155,17 @@ void WalkerPainter::paintWalking(const WalkerPose& pose, double bodyTilt, HeadMo
         return std::vector<Point>{s, e, h};
     };
 
+    // A loose bandage streams behind the mummy, fluttering through its long walk loop.
+    if (look_.costume == Costume::mummy) {
+        std::vector<Point> strip;
+        for (int i = 0; i <= 8; ++i) {
+            double t = i / 8.0;
+            double wave = std::sin(kTau * phase - t * 5.0) * 14.0 * t;
+            strip.push_back(at(shoulder.x - 20 - t * 100, shoulder.y - 6 - t * 30 + wave));
+        }
+        content::polyline(cr_, strip, 14 + 2 * kOut, kOutline);
+        content::polyline(cr_, strip, 14, look_.skin.shade(0.1));
+    }
     // Long hair and capes hang behind everything else.
     auto back = armJoints(false);
     paintArm(at(back[0].x, back[0].y), at(back[1].x, back[1].y), at(back[2].x, back[2].y), false);
@@ -332,14 +343,14 @@ void WalkerPainter::paintTorso(Point hip, Point shoulder) {
     if (look_.costume == Costume::labCoat) shirt = look_.accent;
     std::vector<Point> body;
     if (look_.build == Build::fat) {
-        body = {{hip.x - hw, hip.y},
-                {hip.x - hw - 20, hip.y - 60},
-                {shoulder.x - sw + 10, shoulder.y + 20},
-                {shoulder.x - sw * 0.3, shoulder.y - 8},
-                {shoulder.x + sw * 0.5, shoulder.y - 4},
-                {shoulder.x + sw - 6, shoulder.y + 24},
-                {hip.x + hw + 42, hip.y - 80},
-                {hip.x + hw + 20, hip.y - 10}};
+        body = {{hip.x - hw + 6, hip.y + 4},
+                {hip.x - hw - 14, hip.y - 70},
+                {shoulder.x - sw * 0.85, shoulder.y + 34},
+                {shoulder.x - sw * 0.35, shoulder.y - 6},
+                {shoulder.x + sw * 0.45, shoulder.y - 4},
+                {shoulder.x + sw * 0.9, shoulder.y + 36},
+                {hip.x + hw + 30, hip.y - 90},
+                {hip.x + hw, hip.y + 2}};
     } else {
         body = {{hip.x - hw, hip.y + 4},
                 {shoulder.x - sw, shoulder.y + 14},
@@ -356,11 +367,11 @@ void WalkerPainter::paintTorso(Point hip, Point shoulder) {
     content::smoothShape(cr_, body, shaded(shirt));
     if (look_.build == Build::fat) {
         // The belly pushes forward out of the tank top.
-        double bx = hip.x + 34, by = hip.y - 62;
-        content::ellipse(cr_, bx, by, 104, 92, shaded(look_.skin));
+        double bx = hip.x + 40, by = hip.y - 66;
+        content::ellipse(cr_, bx, by, 100, 94, shaded(look_.skin));
         cairo_save(cr_);
         cairo_new_path(cr_);
-        content::pathEllipse(cr_, bx, by, 104, 92);
+        content::pathEllipse(cr_, bx, by, 100, 94);
         cairo_clip(cr_);
         content::drawShape(cr_, shaded(shirt), [&](cairo_t* c) {
             cairo_new_sub_path(c);
@@ -375,7 +386,7 @@ void WalkerPainter::paintTorso(Point hip, Point shoulder) {
         content::ellipse(cr_, bx + 40, by - 60, 16, 12, plain(kBlood.withAlpha(0.75), 0));
         cairo_restore(cr_);
         cairo_new_path(cr_);
-        content::pathEllipse(cr_, bx, by, 104, 92);
+        content::pathEllipse(cr_, bx, by, 100, 94);
         content::setColour(cr_, kOutline);
         cairo_set_line_width(cr_, kOut);
         cairo_stroke(cr_);
