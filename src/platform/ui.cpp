@@ -30,10 +30,15 @@ void collectObjects(GameObject& object, const GameObject& root, std::vector<Game
     for (std::size_t i = 0; i < object.childCount(); ++i) collectObjects(*object.child(i), root, out);
 }
 
-RectTransform& rectOf(GameObject& object, RectTransform*& cached) {
+// The object's rectangle, made on first use (so a layout may add its own first); an image without
+// one takes its sprite's size.
+RectTransform& rectOf(GameObject& object, RectTransform*& cached, const Sprite* sprite = nullptr) {
     if (!cached) {
         cached = object.getComponent<RectTransform>();
-        if (!cached) cached = &object.addComponent<RectTransform>();
+        if (!cached) {
+            cached = &object.addComponent<RectTransform>();
+            if (sprite && sprite->valid()) cached->setSizeDelta(sprite->size());
+        }
     }
     return *cached;
 }
@@ -133,7 +138,6 @@ Graphic::~Graphic() {
 }
 
 void Graphic::onAdded() {
-    rectOf(gameObject(), rect_);
     if (auto* b = gameObject().getComponent<Button>(); b && !b->target_) b->setTargetGraphic(this);
 }
 
@@ -142,7 +146,10 @@ void Graphic::onBeforeFree() {
     tintedBy_ = nullptr;
 }
 
-RectTransform& Graphic::rectTransform() const { return rectOf(gameObject(), rect_); }
+RectTransform& Graphic::rectTransform() const {
+    const auto* image = dynamic_cast<const Image*>(this);
+    return rectOf(gameObject(), rect_, image ? &image->sprite() : nullptr);
+}
 
 Canvas* Graphic::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
 
@@ -214,7 +221,6 @@ Button::~Button() {
 }
 
 void Button::onAdded() {
-    rectOf(gameObject(), rect_);
     if (!target_)
         if (auto* g = gameObject().getComponent<Graphic>(); g && !g->tintedBy_) setTargetGraphic(g);
 }
@@ -231,7 +237,10 @@ void Button::setTargetGraphic(Graphic* g) {
     if (g) g->tintedBy_ = this;
 }
 
-RectTransform& Button::rectTransform() const { return rectOf(gameObject(), rect_); }
+RectTransform& Button::rectTransform() const {
+    if (!rect_ && target_) return target_->rectTransform();  // the picture's rectangle
+    return rectOf(gameObject(), rect_);
+}
 
 Color Button::currentTint() const {
     if (!pressTint_) return Color::white();
@@ -354,9 +363,9 @@ Button* EventSystem::hitTest(Vec2 screen, Graphic** blocker) {
         for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
             GameObject& o = **it;
             if (auto* b = o.getComponent<Button>(); b && buttonCatches(*b, world)) return b;
-            for (const auto& c : o.components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || !g->raycastTarget() || !g->enabled() || !g->rectTransform().containsWorldPoint(world)) continue;
+            // Collected first: a rectangle made on first use joins the object's components.
+            for (auto* g : o.getComponents<Graphic>()) {
+                if (!g->raycastTarget() || !g->enabled() || !g->rectTransform().containsWorldPoint(world)) continue;
                 // A press on a button's label or picture is a press on the button.
                 if (auto* owner = o.getComponentInParent<Button>(); owner && owner->enabled()) return owner;
                 if (blocker) *blocker = g;

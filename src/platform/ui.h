@@ -31,6 +31,7 @@ class Canvas;
 
 // A rectangle on an element's object: size in world units and the pivot (normalised, origin at the
 // bottom-left) that sits on the object's position. The object's transform moves, turns and scales it.
+// Elements without one get one on first use (an image: its sprite's size; others 0.1 × 0.1).
 class RectTransform : public Component {
 public:
     RectTransform() = default;
