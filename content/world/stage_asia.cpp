@@ -29,6 +29,28 @@ void background(const PaintContext& c) {
     for (int i = 0; i < 8; ++i) content::line(cr, {70.0 + i * 140, Y(-0.28)}, {60.0 + i * 140, Y(-0.38)}, 4, Colour::hex(0xa89a80));
     for (int i = 0; i < 6; ++i)
         content::ellipse(cr, 90 + i * 190.0, Y(-0.5 - (i % 2) * 0.06), 70, 26, outlined(Colour::hex(0xb8b2a8), 5));
+    // Azalea bushes, irises and two stone lanterns in the garden below the path.
+    for (int i = 0; i < 5; ++i) {
+        double bx = 60 + i * 240.0, by = Y(-0.7 - (i % 2) * 0.05);
+        content::circle(cr, bx - 40, by, 50, outlined(Colour::hex(0x3f9a4a), 5));
+        content::circle(cr, bx + 30, by - 10, 60, outlined(Colour::hex(0x4aaa52), 5));
+        for (int k = 0; k < 6; ++k)
+            content::circle(cr, bx - 60 + k * 22.0, by - 30 + (k % 2) * 26.0, 9, outlined(k % 2 ? Colour::hex(0xff6fa8) : kBlossom, 3));
+    }
+    for (int i = 0; i < 9; ++i) {
+        double ix = 40 + i * 125.0, iy = Y(-0.88);
+        for (int k = -1; k <= 1; ++k) content::line(cr, {ix, iy}, {ix + k * 16, iy - 60}, 6, Colour::hex(0x2f8a3a));
+        content::polygon(cr, {{ix - 14, iy - 64}, {ix, iy - 92}, {ix + 14, iy - 64}, {ix, iy - 56}}, outlined(Colour::hex(0x7a5ad8), 3));
+    }
+    for (double lx : {X(-0.38), X(0.4)}) {
+        double base = Y(-0.56);
+        const Colour stone = Colour::hex(0xb8b2a8);
+        content::roundedRect(cr, lx - 40, base - 30, 80, 30, 6, outlined(stone, 5));
+        content::roundedRect(cr, lx - 14, base - 110, 28, 80, 4, outlined(stone, 5));
+        content::roundedRect(cr, lx - 44, base - 170, 88, 60, 8, outlined(stone, 5));
+        content::roundedRect(cr, lx - 20, base - 158, 40, 36, 4, outlined(Colour::hex(0xffe07a), 4));
+        content::polygon(cr, {{lx - 70, base - 170}, {lx, base - 220}, {lx + 70, base - 170}}, outlined(stone.shade(0.1), 5));
+    }
     // Bamboo at the sides.
     for (int k = 0; k < 3; ++k)
         for (int side = 0; side < 2; ++side) {
@@ -68,12 +90,13 @@ void sky(const PaintContext& c) {
     // Cherry branches across the top corners.
     for (int side = 0; side < 2; ++side) {
         double sx = side ? c.width + 10.0 : -10.0, dir = side ? -1.0 : 1.0;
-        content::polyline(cr, {{sx, 60}, {sx + dir * 160, 130}, {sx + dir * 300, 110}, {sx + dir * 420, 170}}, 22,
-                          kOutline);
-        content::polyline(cr, {{sx, 60}, {sx + dir * 160, 130}, {sx + dir * 300, 110}, {sx + dir * 420, 170}}, 14,
-                          Colour::hex(0x5a3a2a));
+        const double top = side ? 330 : 250;
+        content::polyline(cr, {{sx, top}, {sx + dir * 160, top + 70}, {sx + dir * 300, top + 50}, {sx + dir * 420, top + 110}},
+                          22, kOutline);
+        content::polyline(cr, {{sx, top}, {sx + dir * 160, top + 70}, {sx + dir * 300, top + 50}, {sx + dir * 420, top + 110}},
+                          14, Colour::hex(0x5a3a2a));
         for (int i = 0; i < 16; ++i) {
-            double bx = sx + dir * (30 + i * 26.0), by = 90 + std::sin(i * 1.9) * 40 + (i % 3) * 20;
+            double bx = sx + dir * (30 + i * 26.0), by = top + 30 + std::sin(i * 1.9) * 40 + (i % 3) * 20;
             content::circle(cr, bx, by, 18, outlined(i % 3 ? kBlossom : Colour::hex(0xffd0e0), 4));
         }
     }

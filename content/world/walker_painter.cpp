@@ -133,6 +133,7 @@ void WalkerPainter::paintWalking(const WalkerPose& pose, double bodyTilt, HeadMo
         if (armsUp) {
             double lift = front ? 0.9 : 1.2;
             if (pose.action == Action::eat) lift = front ? 0.35 : 0.55;
+            if (pose.action == Action::fallen) lift = front ? 2.45 : 2.75;  // flung back, clear of the face
             e = {s.x + p.upperArm * std::cos(lift), s.y + p.upperArm * std::sin(lift)};
             h = {e.x + p.foreArm * std::cos(lift + 0.45), e.y + p.foreArm * std::sin(lift + 0.45)};
         } else if (human) {
@@ -168,6 +169,16 @@ void WalkerPainter::paintWalking(const WalkerPose& pose, double bodyTilt, HeadMo
     }
     // Long hair and capes hang behind everything else.
     auto back = armJoints(false);
+    if (hasProp(look_, "balloon") && pose.action != Action::fallen) {
+        // Held in the back hand and floating behind the head, so it never hides the face.
+        Point hand = at(back[2].x, back[2].y);
+        Point balloon{hand.x - 62, hand.y - 168};
+        content::polyline(cr_, {hand, {hand.x - 20, hand.y - 70}, {balloon.x + 4, balloon.y + 36}}, 2.5, kOutline);
+        content::ellipse(cr_, balloon.x, balloon.y, 30, 36, shaded(look_.accent));
+        content::ellipse(cr_, balloon.x - 10, balloon.y - 12, 7, 10, plain(kWhite.withAlpha(0.7), 0));
+        content::polygon(cr_, {{balloon.x - 5, balloon.y + 40}, {balloon.x + 5, balloon.y + 40}, {balloon.x, balloon.y + 33}},
+                         plain(look_.accent, 3));
+    }
     paintArm(at(back[0].x, back[0].y), at(back[1].x, back[1].y), at(back[2].x, back[2].y), false);
     paintLeg(at(hip.x - 4, hip.y), phase + 0.5, false, amp);
 
@@ -207,7 +218,9 @@ void WalkerPainter::paintWalking(const WalkerPose& pose, double bodyTilt, HeadMo
 
     auto front = armJoints(true);
     paintArm(at(front[0].x, front[0].y), at(front[1].x, front[1].y), at(front[2].x, front[2].y), true);
-    paintProp(at(front[2].x, front[2].y), at(front[0].x, front[0].y));
+    // A toppled innocent lets go of the cane.
+    if (!(pose.action == Action::fallen && hasProp(look_, "cane")))
+        paintProp(at(front[2].x, front[2].y), at(front[0].x, front[0].y));
 
     if (mode == HeadMode::dizzy) {
         // Little stars turning over a stunned head.
@@ -533,10 +546,6 @@ void WalkerPainter::paintProp(Point hand, Point shoulder) {
         content::line(cr_, {hand.x + 2, hand.y}, tip, 9, Colour::hex(0x8a5a32));
         content::arc(cr_, hand.x - 8, hand.y - 2, 10, M_PI, kTau, 9 + 8, kOutline);
         content::arc(cr_, hand.x - 8, hand.y - 2, 10, M_PI, kTau, 9, Colour::hex(0x8a5a32));
-    } else if (hasProp(look_, "balloon")) {
-        content::polyline(cr_, {hand, {hand.x + 10, hand.y - 60}, {hand.x + 4, hand.y - 110}}, 2.5, kOutline);
-        content::ellipse(cr_, hand.x + 4, hand.y - 140, 30, 36, shaded(look_.accent));
-        content::ellipse(cr_, hand.x - 6, hand.y - 152, 7, 10, plain(kWhite.withAlpha(0.7), 0));
     } else if (hasProp(look_, "phone")) {
         content::roundedRect(cr_, hand.x - 8, hand.y - 22, 16, 28, 4, shaded(Colour::hex(0x2b2d42)));
         content::roundedRect(cr_, hand.x - 5, hand.y - 19, 10, 18, 2, plain(Colour::hex(0x7fd8ff), 0));

@@ -42,6 +42,9 @@ Frame frameFor(Build build) {
     switch (build) {
         case Build::fat: return {500, 500, 250, 476};
         case Build::fast: return {420, 340, 210, 318};
+        // Innocents topple backwards when struck: room for the head on the left.
+        case Build::human:
+        case Build::child: return {460, 340, 250, 318};
         default: return {380, 340, 190, 318};
     }
 }
