@@ -25,9 +25,10 @@ std::map<std::string, AudioClipPtr>& clipCache() {
     return cache;
 }
 
+// Never destroyed: a channel freed during the exit sequence must still find it.
 std::vector<AudioChannel*>& liveChannels() {
-    static std::vector<AudioChannel*> channels;
-    return channels;
+    static auto* channels = new std::vector<AudioChannel*>();
+    return *channels;
 }
 
 AudioOutputInfo& outputInfo() {
