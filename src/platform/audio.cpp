@@ -36,6 +36,11 @@ AudioOutputInfo& outputInfo() {
     return info;
 }
 
+Audio::MixTap& mixTapSetting() {
+    static Audio::MixTap tap;
+    return tap;
+}
+
 std::uint64_t nextVoiceId() {
     static std::uint64_t id = 0;
     return ++id;
@@ -122,6 +127,8 @@ std::string Audio::resourcesRoot() { return rootSetting().empty() ? Resources::r
 void Audio::clearCache() { clipCache().clear(); }
 
 AudioOutputInfo Audio::output() { return outputInfo(); }
+
+void Audio::setMixTap(MixTap tap) { mixTapSetting() = std::move(tap); }
 
 // ---- AudioChannel ----
 
@@ -284,6 +291,8 @@ const AudioVoice* AudioAccess::clipVoice(const AudioChannel& channel) { return c
 const std::vector<AudioVoice>& AudioAccess::oneShots(const AudioChannel& channel) { return channel.oneShots_; }
 
 void AudioAccess::setOutput(const AudioOutputInfo& info) { outputInfo() = info; }
+
+const Audio::MixTap& AudioAccess::mixTap() { return mixTapSetting(); }
 
 }  // namespace detail
 

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,12 @@ public:
     static void clearCache();
 
     static AudioOutputInfo output();
+
+    // Loopback only: every block the mix renders, `frames` interleaved stereo float frames at
+    // `frequency`, is also handed to the tap, so a test can record what a run sounded like.
+    // An empty tap removes it.
+    using MixTap = std::function<void(const float* samples, int frames, int frequency)>;
+    static void setMixTap(MixTap tap);
 };
 
 namespace detail {

@@ -19,6 +19,7 @@ struct AudioAccess {
     static const AudioVoice* clipVoice(const AudioChannel& channel);  // null when the clip is silent
     static const std::vector<AudioVoice>& oneShots(const AudioChannel& channel);
     static void setOutput(const AudioOutputInfo& info);
+    static const Audio::MixTap& mixTap();
 };
 
 }  // namespace detail

@@ -257,6 +257,7 @@ void OpenAlOutput::mix(double realSeconds) {
         const int chunk = static_cast<int>(std::min<long long>(left, kMixChunkFrames));
         mixBuffer_.resize(static_cast<std::size_t>(chunk) * 2);
         al_->renderSamples(al_->device, mixBuffer_.data(), chunk);
+        if (const auto& tap = detail::AudioAccess::mixTap()) tap(mixBuffer_.data(), chunk, kLoopbackFrequency);
         for (float s : mixBuffer_) peak = std::max(peak, std::abs(s));
         left -= chunk;
     }
