@@ -17,6 +17,14 @@ namespace {
 constexpr int kDefaultFrameRate = 60;
 constexpr int kOffscreenWindowSize = 64;  // the offscreen window is never shown; targets hold the picture
 
+// Mesa's GL drivers keep allocations past exit, which a leak-checking build reports on every run;
+// such builds draw headless with the software renderer (SDL_RENDER_DRIVER still chooses when set).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPreferSoftwareHeadless = true;
+#else
+constexpr bool kPreferSoftwareHeadless = false;
+#endif
+
 double secondsBetween(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -77,9 +85,12 @@ bool SdlHost::open() {
 }
 
 bool SdlHost::openOffscreen() {
+    // The hidden window's own picture is never shown: no GL context behind it for the software path.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(config_.title.c_str(), 0, 0, kOffscreenWindowSize, kOffscreenWindowSize, SDL_WINDOW_HIDDEN);
     if (window_) {
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        const bool software = kPreferSoftwareHeadless && !SDL_getenv("SDL_RENDER_DRIVER");
+        if (!software) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!sdl_) {

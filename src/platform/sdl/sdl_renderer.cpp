@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kReferenceWidth = 1080.0f;  // text sizes are pixels of a 1080-wide screen
 constexpr long kPurgeEveryFrames = 60;
+constexpr long kIdleFramesKept = 600;  // ten seconds at 60 frames per second
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -88,7 +89,7 @@ void SdlRenderer::ensureFrameRendered() {
 
 void SdlRenderer::renderFrame() {
     if (!screen_) return;
-    if (++framesRendered_ % kPurgeEveryFrames == 0) textures_.purge();
+    if (++framesRendered_ % kPurgeEveryFrames == 0) textures_.purge(framesRendered_, kIdleFramesKept);
     Canvas::followCameras();
     std::vector<Camera*> cams;
     for (auto* c : Camera::all())

@@ -67,8 +67,10 @@ SDL_Texture* SdlTextureCache::get(const std::shared_ptr<const Texture>& texture)
     if (!texture) return nullptr;
     auto& e = entries_[texture->id()];
     if (e.failed) return nullptr;
+    e.lastUsed = frame_;
     if (!e.texture) {
         e.owner = texture;
+        e.fromFile = !texture->sourcePath().empty();
         e.texture = create(*texture);
         e.revision = texture->revision();
         if (!e.texture) e.failed = true;
@@ -85,9 +87,12 @@ SDL_Texture* SdlTextureCache::target(const std::shared_ptr<RenderTexture>& textu
     return get(std::static_pointer_cast<const Texture>(texture));
 }
 
-void SdlTextureCache::purge() {
+void SdlTextureCache::purge(long frame, long idleFrames) {
+    frame_ = frame;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.owner.expired()) {
+        const Entry& e = it->second;
+        const bool idle = e.fromFile && !e.failed && frame - e.lastUsed > idleFrames;
+        if (e.owner.expired() || idle) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {

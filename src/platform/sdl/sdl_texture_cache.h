@@ -26,8 +26,10 @@ public:
     // A 1×1 white picture for plain rectangles.
     SDL_Texture* white();
 
-    // Drops entries whose texture is gone.
-    void purge();
+    // Drops entries whose texture is gone, and the copies of pictures from files that have not been
+    // drawn for `idleFrames` frames (they load again when next drawn), so browsing many pictures does
+    // not keep them all in video memory.
+    void purge(long frame, long idleFrames);
     std::size_t size() const { return entries_.size(); }
 
 private:
@@ -36,11 +38,14 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
         bool failed = false;
+        bool fromFile = false;
+        long lastUsed = 0;
     };
     SDL_Texture* create(const Texture& texture);
     bool upload(SDL_Texture* sdl, const Texture& texture);
 
     SDL_Renderer* renderer_;
+    long frame_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     SDL_Texture* white_ = nullptr;
 };
