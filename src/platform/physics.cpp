@@ -53,6 +53,14 @@ void notifyRemoved(Component& c) {
     if (auto* world = detail::worldOf(c.engine())) world->componentRemoved(c);
 }
 
+// A NaN or infinity handed to the solver would spread through every body it touches.
+bool finite(float v) { return std::isfinite(v); }
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool refuseNonFinite(bool ok, const Component& c, const char* what) {
+    if (!ok) logWarning(std::string("ignored a ") + what + " that is not a finite number on \"" + c.gameObject().name() + "\"");
+    return !ok;
+}
+
 // Even-odd rule; points on the outline may go either way.
 bool insidePolygon(const std::vector<Vec2>& poly, Vec2 p) {
     bool inside = false;
@@ -88,18 +96,21 @@ float Rigidbody2D::rotation() const { return transform().rotation(); }
 void Rigidbody2D::setRotation(float degrees) { transform().setRotation(degrees); }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
+    if (refuseNonFinite(finite(velocity), *this, "velocity")) return;
     if (bodyType_ == BodyType::Static) return;  // a static body never moves
     velocity_ = velocity;
     dirty_ |= DirtyVelocity;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    if (refuseNonFinite(finite(degreesPerSecond), *this, "spin")) return;
     if (bodyType_ == BodyType::Static) return;
     angularVelocity_ = degreesPerSecond;
     dirty_ |= DirtyAngularVelocity;
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
+    if (refuseNonFinite(finite(scale), *this, "gravity scale")) return;
     gravityScale_ = scale;
     dirty_ |= DirtyGravityScale;
 }
@@ -110,7 +121,7 @@ void Rigidbody2D::setFreezeRotation(bool freeze) {
 }
 
 void Rigidbody2D::setMass(float mass) {
-    if (!(mass > 0)) {
+    if (!(mass > 0) || !finite(mass)) {
         logWarning("a body's mass must be above 0; keeping " + std::to_string(mass_));
         return;
     }
@@ -139,6 +150,7 @@ void Rigidbody2D::setContinuous(bool continuous) {
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
+    if (refuseNonFinite(finite(force), *this, "force")) return;
     if (bodyType_ != BodyType::Dynamic) return;  // only dynamic bodies respond to forces
     if (mode == ForceMode2D::Force)
         pendingForce_ = pendingForce_ + force;
@@ -148,6 +160,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
+    if (refuseNonFinite(finite(torque), *this, "torque")) return;
     if (bodyType_ != BodyType::Dynamic) return;
     if (mode == ForceMode2D::Force)
         pendingTorque_ += torque;
@@ -303,6 +316,10 @@ void HingeJoint2D::onBeforeFree() { notifyRemoved(*this); }
 Vec2 Physics2D::gravity() { return globalGravity; }
 
 void Physics2D::setGravity(Vec2 gravity) {
+    if (!finite(gravity)) {
+        logWarning("ignored a gravity that is not a finite number");
+        return;
+    }
     globalGravity = gravity;
     if (Engine* engine = Engine::current())
         if (auto* world = detail::worldOf(*engine)) world->setGravity(gravity);

@@ -20,6 +20,17 @@
 // A collider belongs to the nearest Rigidbody2D on its object or an ancestor; a collider with no
 // body above it is static. A body with no collider takes part in the simulation (gravity,
 // velocity) but touches nothing.
+//
+// Contacts: one enter (and, for triggers, one exit) per pair of colliders, however many pieces
+// the solver splits them into. A contact needs a dynamic body on one side: kinematic and static
+// colliders pass through each other, triggers included. Collision::relativeVelocity is the other
+// side's velocity minus this side's at the contact point; Collision::other is the other
+// collider's object. The callbacks go to the collider's object and, when the collider sits on a
+// child, to its body's object too. Layers (Collider2D::setLayer, Physics2D::ignoreLayerCollision)
+// keep pairs apart that must never touch, e.g. walkers and the heads launched from inside them.
+//
+// Free flight is exact: a velocity the game sets is the body's velocity at that moment, and its
+// path under gravity is the parabola (the backend corrects the solver's half-step lag).
 #pragma once
 
 #include <cstdint>

@@ -183,6 +183,29 @@ TEST_F(Rigidbody2DTest, BodyOnAChildFollowsAMovedParentAndWritesBackLocalValues)
     EXPECT_NEAR(at(coin).x, 2.11f + 0.01f, 1e-4f);
 }
 
+TEST_F(Rigidbody2DTest, NonFiniteNumbersAreRefusedAndNeverReachTheSolver) {
+    const float nan = std::nanf("");
+    GameObject& head = ball("Head", {0, 0});
+    auto& rb = *head.getComponent<Rigidbody2D>();
+    rb.setVelocity({0.1f, 0});
+    rb.setVelocity({nan, 0});
+    rb.setAngularVelocity(INFINITY);
+    rb.addForce({0, nan});
+    Physics2D::setGravity({nan, 0});
+    EXPECT_EQ(rb.velocity(), Vec2(0.1f, 0));
+    EXPECT_EQ(Physics2D::gravity(), Vec2(0, -9.81f));
+    step();
+    // A transform gone bad leaves the body where it was, and the rest of the world runs on.
+    GameObject& other = ball("Other", {0.3f, 0});
+    head.transform().setPosition({nan, 0});
+    step(10);
+    EXPECT_LT(at(other).y, 0);
+    EXPECT_TRUE(std::isfinite(rb.velocity().x));
+    EXPECT_TRUE(std::isfinite(at(head).x));
+    EXPECT_EQ(Physics2D::overlapPoint(at(head)), &head);  // it kept its collider
+    EXPECT_GE(Trace::recorded("warning").size(), 5u);
+}
+
 // Game tests without physics: components hold what they are given and frames run.
 class PlainDataTest : public testing_support::EngineFixture {};
 

@@ -47,6 +47,14 @@ Pose poseOf(const GameObject& object) {
     return {toMetres(t.position().xy()), t.rotation() * kDegToRad};
 }
 
+// A transform set to NaN or infinity must not reach Box2D (it would poison the broad phase).
+bool usable(const Pose& pose, const GameObject& object) {
+    if (pose.position.IsValid() && std::isfinite(pose.angle)) return true;
+    logWarningOnce("object \"" + object.name() + "\" has a position or rotation that is not a finite number; "
+                   "its body stays where it was");
+    return false;
+}
+
 std::string describe(const GameObject& object) { return "\"" + object.name() + "\""; }
 
 }  // namespace
@@ -264,7 +272,8 @@ void Box2dWorld::prepare(float dt, bool stepping) {
 
 void Box2dWorld::createBody(BodyRecord& r) {
     Rigidbody2D& rb = *r.rigidbody;
-    const Pose pose = poseOf(*r.object);
+    Pose pose = poseOf(*r.object);
+    if (!usable(pose, *r.object)) pose = {b2Vec2(0, 0), 0};
     b2BodyDef def;
     def.type = toBox2d(rb.bodyType());
     def.position = pose.position;
@@ -328,7 +337,7 @@ void Box2dWorld::syncBody(BodyRecord& r) {
         // The game moved the object: the body jumps there.
         r.stamp = stamp;
         const Pose pose = poseOf(*r.object);
-        if (pose.position != r.syncedPosition || pose.angle != r.syncedAngle) {
+        if (usable(pose, *r.object) && (pose.position != r.syncedPosition || pose.angle != r.syncedAngle)) {
             body.SetTransform(pose.position, pose.angle);
             r.syncedPosition = pose.position;
             r.syncedAngle = pose.angle;
@@ -393,7 +402,8 @@ void Box2dWorld::resolveOwner(ColliderRecord& c) {
         // No body above it: a static body of its own, posed like its object.
         auto holder = std::make_unique<BodyRecord>();
         holder->object = c.object;
-        const Pose pose = poseOf(*c.object);
+        Pose pose = poseOf(*c.object);
+        if (!usable(pose, *c.object)) pose = {b2Vec2(0, 0), 0};
         b2BodyDef def;
         def.position = pose.position;
         def.angle = pose.angle;
@@ -428,7 +438,7 @@ void Box2dWorld::syncCollider(ColliderRecord& c) {
         if (stamp != owner.stamp) {
             owner.stamp = stamp;
             const Pose pose = poseOf(*c.object);
-            if (pose.position != owner.syncedPosition || pose.angle != owner.syncedAngle) {
+            if (usable(pose, *c.object) && (pose.position != owner.syncedPosition || pose.angle != owner.syncedAngle)) {
                 owner.body->SetTransform(pose.position, pose.angle);
                 owner.syncedPosition = pose.position;
                 owner.syncedAngle = pose.angle;
@@ -453,6 +463,7 @@ void Box2dWorld::syncCollider(ColliderRecord& c) {
     if (!problem.empty() && problem != c.problem)
         logWarning("collider on " + describe(*c.object) + ": " + problem + "; it is left out of the physics");
     c.problem = problem;
+    if (!geometry.finite) return;  // keep the last good shape; try again when the transform is sane
     if (!c.built || version != c.version || !geometry.sameAs(c.geometry)) rebuildFixtures(c, geometry);
     c.version = version;
     c.stamp = stamp;
@@ -558,6 +569,10 @@ void Box2dWorld::createJoint(JointRecord& j, BodyRecord& own, BodyRecord* connec
         return;
     }
     const b2Vec2 anchorWorld = toMetres(j.object->transform().transformPoint(hinge.anchor()));
+    if (!anchorWorld.IsValid()) {
+        logWarningOnce("the hinge joint on " + describe(*j.object) + " has an anchor that is not a finite number");
+        return;
+    }
     b2RevoluteJointDef def;
     def.bodyA = other;
     def.bodyB = self;

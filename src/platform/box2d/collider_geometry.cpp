@@ -204,6 +204,16 @@ ColliderGeometry buildGeometry(const Collider2D& collider, BodyFrame frame, std:
     } else {
         problem = "unknown collider kind";
     }
+    for (const ShapePiece& piece : geometry.pieces) {
+        bool ok = std::isfinite(piece.radius);
+        for (const b2Vec2& p : piece.points) ok = ok && p.IsValid();
+        if (!ok) {
+            problem = "its transform is not a finite number";
+            geometry.pieces.clear();
+            geometry.finite = false;
+            break;
+        }
+    }
     return geometry;
 }
 

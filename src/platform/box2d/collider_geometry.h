@@ -18,6 +18,7 @@ struct ShapePiece {
 
 struct ColliderGeometry {
     std::vector<ShapePiece> pieces;
+    bool finite = true;  // false: the transform held NaN or infinity, nothing was built
     bool sameAs(const ColliderGeometry& other) const;
 };
 
