@@ -297,7 +297,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-    // The body's turn about the hinge since the joint was made, and its rate (read after steps).
+    // The body's turn about the hinge relative to the connected body (or the world) since the
+    // joint was made, counter-clockwise positive like rotations, and its rate (read after steps).
+    // Limits and the motor's speed use the same sense.
     float jointAngle() const { return jointAngle_; }
     float jointSpeed() const { return jointSpeed_; }
 

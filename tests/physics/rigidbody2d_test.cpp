@@ -122,6 +122,18 @@ TEST_F(Rigidbody2DTest, DeactivatedBodyNeitherMovesNorCollidesAndResumesWhereItI
     (void)hoop;
 }
 
+TEST_F(Rigidbody2DTest, ADeactivatedFloorStopsNothingUntilItComesBack) {
+    GameObject& floor = box("Sol", {0, -0.2f}, {1, 0.1f});
+    floor.setActive(false);
+    GameObject& first = ball("First", {-0.2f, 0});
+    step(40);
+    EXPECT_LT(at(first).y, -0.3f);
+    floor.setActive(true);
+    GameObject& second = ball("Second", {0.2f, 0});
+    step(40);
+    EXPECT_NEAR(at(second).y, -0.15f + 0.025f, 0.003f);
+}
+
 TEST_F(Rigidbody2DTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     Physics2D::setGravity({0, 0});
     GameObject& coin = ball("Coin", {0, 0});
