@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "play/arceau_back_script.h"
+#include "play/autoplay.h"
 #include "play/arceau_front_script.h"
 #include "play/arceau_script.h"
 #include "play/arceau_sound_script.h"
@@ -579,6 +580,7 @@ void registerGamePrefabs(Engine& engine) {
 }
 
 void layoutGameScene(Engine& engine) {
+    Autoplay::install();  // used only when the driver runs with --autoplay
     platform::SortingLayers::setOrder(kSortingLayers);
     setUpPhysics();
     addPersistentObjects(engine);

@@ -1,0 +1,140 @@
+#include "play/autoplay.h"
+
+#include <string>
+
+#include "flow/canvas_pop_up_script.h"
+#include "flow/game_over_script.h"
+#include "platform/driver.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
+#include "play/game_control.h"
+#include "play/girl_script.h"
+#include "play/play_rules.h"
+#include "play/zombie0_script.h"
+#include "play/zombie1_script.h"
+#include "play/zombie2_script.h"
+#include "state/variables.h"
+
+using platform::GameObject;
+using platform::Time;
+using platform::Vec2;
+
+namespace {
+
+// An empty patch of the court, clear of every button.
+constexpr Vec2 kFieldPoint{0.0f, -0.55f};
+constexpr long kStartEvery = 30;  // frames between two taps on the start screen
+
+Vec2 toScreen(Vec2 world) {
+    if (auto& hook = platform::driverHooks().worldToScreen) return hook(world);
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    return {(world.x + 0.5f) * w, h * 0.5f + world.y * w};
+}
+
+// Where a walker will stand at its update in the next frame: one physics step further.
+float nextX(const GameObject& walker) {
+    const float x = walker.transform().position().x;
+    const auto* body = walker.getComponent<platform::Rigidbody2D>();
+    return body ? x + body->velocity().x * Time::fixedDeltaTime() : x;
+}
+
+float stepOf(const GameObject& walker) {
+    const auto* body = walker.getComponent<platform::Rigidbody2D>();
+    return body ? body->velocity().x * Time::fixedDeltaTime() : 0;
+}
+
+// The zombie should be struck on the next frame: it has reached the x its head scores best
+// from, or it is about to reach the character.
+bool strikeNow(float x, float step, float best) {
+    if (!play::inStrikeZone(x)) return false;
+    return x + step / 2 >= best || x + step >= play::kArrival;
+}
+
+// A press and release on the named button, as a finger would give it (false when none is shown).
+bool pressIfShown(const std::string& name) { return platform::EventSystem::queueClick(name); }
+
+}  // namespace
+
+void Autoplay::install() {
+    static Autoplay player;
+    platform::driverHooks().autoplay = [] { player.beforeFrame(); };
+}
+
+void Autoplay::beforeFrame() {
+    if (pressedAt_) {  // the finger goes up the frame after it went down
+        platform::InputState::pointerUp(0, *pressedAt_);
+        pressedAt_.reset();
+        return;
+    }
+    if (buttonCooldown_ > 0) --buttonCooldown_;
+    else if (pressButtons()) {
+        buttonCooldown_ = 30;
+        return;
+    }
+    play();
+}
+
+void Autoplay::tapField() {
+    const Vec2 screen = toScreen(kFieldPoint);
+    platform::InputState::pointerDown(0, screen);
+    pressedAt_ = screen;
+}
+
+// Pop-ups first (the terms are accepted, the others closed), then the game-over panel's restart.
+bool Autoplay::pressButtons() {
+    if (auto* popup = CanvasPopUpScript::instance; popup && popup->popUp && popup->popUp->activeInHierarchy()) {
+        return pressIfShown("PopUpButtonRight");
+    }
+    auto* game = GameControl::instance;
+    if (game && game->gameState == 10 && game->gameOverScript && game->gameOverScript->clickOk())
+        return pressIfShown("ButtonRestart");
+    return false;
+}
+
+bool Autoplay::innocentInZone() const {
+    for (GameObject* walker : GameControl::instance->zomb) {
+        if (!walker->activeInHierarchy()) continue;
+        auto* girl = walker->getComponent<GirlScript>();
+        if (!girl || girl->state != 0) continue;
+        const float x = nextX(*walker), step = stepOf(*walker);
+        // One step either way: a frame may run two physics steps, or none.
+        if (play::inStrikeZone(x) || play::inStrikeZone(x + step) || play::inStrikeZone(x - step)) return true;
+    }
+    return false;
+}
+
+bool Autoplay::zombieWantsStrike() const {
+    for (GameObject* walker : GameControl::instance->zomb) {
+        if (!walker->activeInHierarchy()) continue;
+        const float x = nextX(*walker), step = stepOf(*walker);
+        if (auto* z = walker->getComponent<Zombie0Script>(); z && z->state == 0) {
+            if (strikeNow(x, step, kBestNormal)) return true;
+        } else if (auto* fast = walker->getComponent<Zombie2Script>(); fast && fast->state == 0) {
+            if (strikeNow(x, step, kBestFast)) return true;
+        } else if (auto* fat = walker->getComponent<Zombie1Script>(); fat && fat->vies > 0 && fat->state != 10) {
+            // The first two hits only stun it: strike as soon as it is in the zone and walking.
+            const bool last = fat->vies == 1;
+            if (last ? strikeNow(x, step, kBestFat) : (fat->state == 0 && play::inStrikeZone(x))) return true;
+        }
+    }
+    return false;
+}
+
+void Autoplay::play() {
+    auto* game = GameControl::instance;
+    if (!game) return;
+    ++framesSinceStart_;
+    const int code = Variables::instance ? Variables::instance->reloadState : 0;
+    if (game->gameState == 0 && code == 0 && game->canvasIntro && game->canvasIntro->activeInHierarchy()) {
+        if (framesSinceStart_ >= kStartEvery) {
+            framesSinceStart_ = 0;
+            tapField();
+        }
+        return;
+    }
+    if (game->gameState != 1) return;
+    if (innocentInZone()) return;
+    if (zombieWantsStrike()) tapField();
+}
