@@ -51,6 +51,7 @@
 #include "play/zombie0_script.h"
 #include "play/zombie1_script.h"
 #include "play/zombie2_script.h"
+#include "scenes/audio_objects.h"
 #include "scenes/game_over_layout.h"
 #include "scenes/pause_layout.h"
 #include "scenes/popup_layout.h"
@@ -234,6 +235,7 @@ GameObject& buildShowerCoin(Engine& engine) {
 
 void addPersistentObjects(Engine& engine) {
     addVariablesObject(engine);  // a copy made by a reload removes itself
+    addAudioObjects(engine);     // after the state object: the players read its settings
     addRewardObjects(engine);
     auto& levelUp = engine.createObject("CanvasLevelUp");
     levelUp.addComponent<CanvasLevelUpScript>();
