@@ -1,5 +1,5 @@
-// The pause panel's background: dims the screen while paused and flashes white when the run is
-// lost.
+// The pause panel's background: dims the screen while paused, flashes white when the run is lost
+// and darkens the screen behind the coin shower of a gift.
 #pragma once
 
 #include "platform/engine.h"
@@ -10,7 +10,7 @@ class Image;
 
 class PauseFondScript : public platform::Behaviour {
 public:
-    int state = 0;  // 0 rest, 10 death flash
+    int state = 0;  // 0 rest, 10 death flash, 20 gift backdrop fading in, 21 gift backdrop fading out
     platform::Image* image = nullptr;
     platform::GameObject* pauseSprite = nullptr;  // the pause picture
 
@@ -18,8 +18,14 @@ public:
     void update() override;
 
     void death();
+    void activationGift();
+    void finGift();
     float getAlpha() const;
 
 private:
     platform::GameObject* pausePanel() const { return gameObject().parent(); }
+    void takeImage();
+    void stepDeathFlash();
+    void stepGiftIn();
+    void stepGiftOut();
 };

@@ -44,3 +44,9 @@ void GameCenterScript::Set(int quel) {
     if (Variables::instance) Variables::instance->setAchievements(achievements);
     platform::Trace::event("achievement", {{"index", quel}});
 }
+
+// Until the service client exists the report is only traced, so a run's submissions can be counted.
+void GameCenterScript::SubmitHighScore() {
+    const int best = Variables::instance ? Variables::instance->bestScore : 0;
+    platform::Trace::event("leaderboard", {{"score", best}});
+}

@@ -18,6 +18,8 @@ public:
     void gestionTotalPaniers();
     void gestionScore(int score);
     void gestionZombiesKilled();
+    // Reports the best score to the leaderboard (the game-over panel, on a new best).
+    void SubmitHighScore();
 
 private:
     void Set(int quel);

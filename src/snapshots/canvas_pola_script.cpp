@@ -1,5 +1,7 @@
 #include "snapshots/canvas_pola_script.h"
 
+#include "audio/sounds_control.h"
+#include "flow/canvas_transition_script.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "state/variables.h"
@@ -80,4 +82,23 @@ void CanvasPolaScript::ActivePola() {
             numero.push_back(i);
         }
     if (!cartes.empty()) quelContent = platform::Random::range(0, static_cast<int>(cartes.size()));
+}
+
+void CanvasPolaScript::ValideVideo() {
+    if (!peutValideVideo) return;
+    peutValideVideo = false;
+    if (pola) pola->setActive(false);
+    auto* vars = Variables::instance;
+    const auto item = static_cast<std::size_t>(quelContent);
+    if (vars && item < type.size() && item < numero.size()) {
+        if (type[item] == "avatar") {
+            vars->retireVideoCharacter(numero[item]);
+            vars->setCharacter(numero[item]);
+        } else if (type[item] == "weapon") {
+            vars->retireVideoWeapon(numero[item]);
+            vars->setWeapon(numero[item]);
+        }
+    }
+    if (SoundsControl::instance) SoundsControl::instance->playValidationSound();
+    if (CanvasTransitionScript::instance) CanvasTransitionScript::instance->fermeture("restart");
 }

@@ -18,6 +18,7 @@ public:
     std::vector<int> numero;
     int quelContent = 0;
     int combienDispo = 0;
+    bool peutValideVideo = false;  // a video was asked for from this offer and its reward is still to be paid
 
     void awake() override;
     void onDestroy() override;
@@ -25,4 +26,6 @@ public:
     bool DoisJeActivePola(const std::string& where);
     bool IsContentDispo();
     void ActivePola();
+    // The payout of reward code 6000: unlocks the offered item and makes it the one in use.
+    void ValideVideo();
 };

@@ -1,0 +1,16 @@
+// The best score on the game-over panel.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace platform {
+class Text;
+}
+
+class BestScoreScript : public platform::Behaviour {
+public:
+    platform::Text* text = nullptr;
+
+    void awake() override;
+    void update() override;
+};

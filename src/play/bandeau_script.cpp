@@ -1,0 +1,11 @@
+#include "play/bandeau_script.h"
+
+#include "platform/input.h"
+
+void BandeauScript::awake() {
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    const float ratio = w > 0 ? h / w : 16.0f / 9.0f;
+    scale = (ratio - 1.3333334f) * 0.25f / 0.99999988f + 1;
+    transform().setLocalScale({scale, scale, 1});
+}

@@ -1,0 +1,234 @@
+#include "scenes/game_over_layout.h"
+
+#include <cmath>
+
+#include "flow/best_score_script.h"
+#include "flow/button_continue_script.h"
+#include "flow/double_coins_script.h"
+#include "flow/game_over_fond_script.h"
+#include "flow/game_over_script.h"
+#include "flow/new_high_score_script.h"
+#include "flow/score_fin_script.h"
+#include "online/game_center_script.h"
+#include "platform/animation.h"
+#include "play/bandeau_script.h"
+#include "play/coin_ui_script.h"
+#include "play/game_control.h"
+#include "rewards/gift_coins_script.h"
+#include "scenes/panel_builders.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+using namespace panels;
+
+namespace {
+
+// Over the in-match overlay, the start screen and the coin counter; under the pause panel, whose
+// background flashes white over everything when the run is lost.
+constexpr int kPanelOrder = 5;
+constexpr int kBadgeOrder = 3;
+constexpr int kConfetti = 48;
+constexpr float kConfettiFallSeconds = 3.2f;
+
+constexpr Color kConfettiColours[] = {{1, 0.25f, 0.3f, 1}, {1, 0.8f, 0.1f, 1},   {0.2f, 0.8f, 0.35f, 1},
+                                      {0.25f, 0.6f, 1, 1}, {0.75f, 0.4f, 1, 1}, {1, 0.55f, 0.15f, 1}};
+
+// The other screens' buttons act only once the panel is final (GameControl checks clickOk).
+void onGameControl(void (GameControl::*click)()) {
+    if (GameControl::instance) (GameControl::instance->*click)();
+}
+
+float frac(float v) { return v - std::floor(v); }
+
+// Pieces spread by two irrational steps (no random draw: the layout must not move the game's
+// seeded sequence), each falling at the same speed and wrapping to the top at its own time.
+GameObject& addConfetti(Engine& engine, GameObject& panel, float h) {
+    auto& group = child(engine, "Cotillons", panel);
+    auto& animator = group.addComponent<platform::Animator>();
+    auto& fall = animator.addState("Tombe");
+    fall.setLoop(true).setLength(kConfettiFallSeconds);
+    const float top = h + 0.05f, bottom = -h - 0.05f;
+    const float speed = (top - bottom) / kConfettiFallSeconds;
+    const auto piece = ui("confetti");
+    for (int i = 0; i < kConfetti; ++i) {
+        const std::string name = "Cotillon" + std::to_string(i);
+        const float x = -0.48f + 0.96f * frac(static_cast<float>(i) * 0.618034f);
+        const float y = bottom + (top - bottom) * frac(static_cast<float>(i) * 0.4142136f + 0.1f);
+        auto& o = child(engine, name, group, {x, y, 0});
+        addImage(o, piece, {0.026f, 0.015f}, kConfettiColours[i % 6]);
+        const float reachBottom = (y - bottom) / speed;
+        fall.track(platform::TrackProperty::PositionY, name)
+            .key(0, y)
+            .key(reachBottom, bottom)
+            .key(reachBottom + 0.0001f, top, platform::Interpolation::Constant)
+            .key(kConfettiFallSeconds, y);
+        const float turns = static_cast<float>(1 + i % 3) * (i % 2 == 0 ? 360.0f : -360.0f);
+        fall.track(platform::TrackProperty::Rotation, name).key(0, 0.0f).key(kConfettiFallSeconds, turns);
+    }
+    group.setActive(false);
+    return group;
+}
+
+GameObject& addBanner(Engine& engine, GameObject& panel, float y) {
+    auto& banner = child(engine, "ScreenBandeau", panel, {0, y, 0});
+    auto& picture = child(engine, "BandeauImage", banner);
+    const auto bannerSprite = ui("gameOverBanner");
+    addImage(picture, bannerSprite, sizeAtWidth(bannerSprite, 0.86f, {0.86f, 0.22f}));
+    auto& score = child(engine, "ScoreFin", banner, {0, -0.2f, 0});
+    score.addComponent<ScoreFinScript>().text = &addText(score, "0", 150, {0.8f, 0.17f});
+    auto& bestLabel = child(engine, "BestLabel", banner, {-0.03f, -0.34f, 0});
+    addText(bestLabel, "BEST", 60, {0.4f, 0.08f}, {1, 0.86f, 0.2f, 1}).setAlignment(platform::TextAnchor::MiddleRight);
+    auto& best = child(engine, "BestScore", banner, {0.02f, -0.34f, 0});
+    auto& bestText = addText(best, "0", 60, {0.4f, 0.08f}, {1, 0.86f, 0.2f, 1});
+    bestText.setAlignment(platform::TextAnchor::MiddleLeft);
+    best.addComponent<BestScoreScript>().text = &bestText;
+    banner.addComponent<BandeauScript>();
+    return banner;
+}
+
+void addContinueOffer(Engine& engine, GameObject& panel, GameOverScript& script) {
+    auto& group = child(engine, "PartieContinue", panel, {0, -0.16f, 0});
+    auto& cont = child(engine, gameover::kContinue, group, {0, 0.05f, 0});
+    const auto paid = ui("buttonContinue");
+    addButton(cont, paid, sizeAtWidth(paid, 0.56f, {0.56f, 0.18f}), [&script] { script.clickContinue(); });
+    cont.addComponent<ButtonContinueScript>().sprite = ui("buttonContinueFree");
+
+    auto& track = child(engine, "BarreFond", group, {0, -0.1f, 0});
+    addImage(track, ui("white"), {0.52f, 0.032f}, {0.1f, 0.09f, 0.16f, 0.85f});
+    // Pivot at its left end, so the x scale shortens it toward the left.
+    auto& bar = child(engine, "Barre", group, {-0.25f, -0.1f, 0});
+    addImage(bar, ui("white"), {0.5f, 0.02f}, {1, 0.82f, 0.15f, 1}).rectTransform().setPivot({0, 0.5f});
+
+    auto& decline = child(engine, gameover::kNoThanks, group, {0, -0.27f, 0});
+    const auto declineSprite = ui("buttonNoThanks");
+    addButton(decline, declineSprite, sizeAtWidth(declineSprite, 0.4f, {0.4f, 0.15f}),
+              [&script] { script.clickNothanks(); });
+    decline.setActive(false);
+    group.setActive(false);
+
+    script.partieContinue = &group;
+    script.buttonContinue = &cont;
+    script.barre = &bar;
+    script.buttonNoThanks = &decline;
+}
+
+GameObject& roundButton(Engine& engine, GameObject& parent, const std::string& name, const std::string& picture,
+                        Vec3 at, float width, std::function<void()> onClick) {
+    auto& o = child(engine, name, parent, at);
+    const auto sprite = ui(picture);
+    if (onClick) addButton(o, sprite, sizeAtWidth(sprite, width, {width, width * 1.1f}), std::move(onClick));
+    else addImage(o, sprite, sizeAtWidth(sprite, width, {width, width * 1.1f}));
+    return o;
+}
+
+void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script) {
+    auto& play = child(engine, "PartiePlay", panel);
+
+    auto& posDouble = child(engine, "PosDoubleCoins", play, {0, -0.14f, 0});
+    auto& doubleGroup = child(engine, "ButtonDoubleCoins", posDouble);
+    auto& doubleCoins = child(engine, gameover::kDoubleCoins, doubleGroup);
+    const auto doubleSprite = ui("buttonDoubleCoins");
+    auto& doubleScript = doubleCoins.addComponent<DoubleCoinsScript>();
+    addButton(doubleCoins, doubleSprite, sizeAtWidth(doubleSprite, 0.4f, {0.4f, 0.13f}),
+              [&doubleScript] { doubleScript.clickDoubleCoins(); });
+    auto& label = child(engine, "DoubleCoinsText", doubleCoins, {0, -0.1f, 0});
+    addText(label, "", 46, {0.45f, 0.06f}, {1, 0.86f, 0.2f, 1});
+
+    auto& posRestart = child(engine, "PosRestart", play, {0, -0.14f, 0});
+    auto& restart = roundButton(engine, posRestart, gameover::kRestart, "buttonRestart", {}, 0.22f,
+                                [&script] { script.clickRestart(); });
+
+    auto& quit = roundButton(engine, play, gameover::kQuit, "buttonQuit", {-0.36f, -0.42f, 0}, 0.16f,
+                             [&script] { script.clickQuit(); });
+    auto& share = roundButton(engine, play, "ButtonShare", "buttonShare", {0.36f, -0.42f, 0}, 0.16f, {});
+    auto& shot = roundButton(engine, play, "ButtonScreenshot", "buttonScreenshot", {0.36f, -0.64f, 0}, 0.14f, {});
+    auto& shotButton = shot.addComponent<platform::Button>();
+    shotButton.setPressTint(false);  // the panel switches the press feedback on when it shows
+
+    auto& others = child(engine, "Buttons", play, {-0.09f, -0.53f, 0});
+    roundButton(engine, others, gameover::kUpgrades, "buttonUpgrades", {-0.09f, 0.11f, 0}, 0.16f,
+                [] { onGameControl(&GameControl::clickButtonStatsGameOver); });
+    roundButton(engine, others, gameover::kMenu, "buttonMenu", {0.09f, 0.11f, 0}, 0.16f,
+                [] { onGameControl(&GameControl::clickButtonMenuGameOver); });
+    roundButton(engine, others, gameover::kOptions, "buttonOptions", {0.27f, 0.11f, 0}, 0.16f,
+                [] { onGameControl(&GameControl::clickOptionsGameOver); });
+    play.setActive(false);
+
+    script.partiePlay = &play;
+    script.posDoubleCoins = &posDouble;
+    script.buttonDoubleCoins = &doubleGroup;
+    script.posRestart = &posRestart;
+    script.buttonRestart = &restart;
+    script.buttonQuit = &quit;
+    script.buttonShare = &share;
+    script.buttonScreenshot = &shotButton;
+    script.buttons = &others;
+}
+
+GameObject& addCoinCounter(Engine& engine, GameObject& panel, float h) {
+    auto& counter = child(engine, "CoinsUI", panel, {0, h - 0.07f, 0});
+    auto& icon = child(engine, "CoinIcon", counter, {0.43f, 0, 0});
+    const auto coin = ui("coinIcon");
+    addImage(icon, coin, sizeAtWidth(coin, 0.077f, {0.077f, 0.077f}));
+    auto& label = child(engine, "CoinText", counter, {0.23f, 0, 0});
+    auto& text = addText(label, "0", 70, {0.3f, 0.1f}, {1, 0.86f, 0.2f, 1});
+    text.setAlignment(platform::TextAnchor::MiddleRight);
+    counter.addComponent<CoinUIscript>().textCoins = &text;
+    counter.setActive(false);
+    return counter;
+}
+
+void addNewHighScoreBadge(Engine& engine) {
+    auto& canvas = engine.createObject("CanvasNewHighScore");
+    addCanvas(canvas, "UI", kBadgeOrder);
+    auto& badge = child(engine, "NewHighScore", canvas);
+    const auto sprite = ui("newBestBadge");
+    auto& image = addImage(badge, sprite, sizeAtWidth(sprite, 0.6f, {0.6f, 0.34f}));
+    image.setEnabled(false);
+    badge.transform().setLocalScale({0.8f, 0, 1});
+    badge.addComponent<NewHighScoreScript>().image = &image;
+}
+
+}  // namespace
+
+GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
+    const float h = halfHeight();
+    auto& panel = engine.createObject("CanvasGameOver");
+    addCanvas(panel, "UI", kPanelOrder);
+    auto& gameOver = panel.addComponent<GameOverScript>();
+    script = &gameOver;
+
+    // A unit square stretched over the screen; it also keeps taps away from the field behind.
+    auto& fond = child(engine, "Fond", panel);
+    auto& dim = addImage(fond, ui("white"), {1.2f, 1}, {0, 0, 0, 0});
+    dim.setRaycastTarget(true);
+    fond.addComponent<GameOverFondScript>();
+    gameOver.fond = &dim;
+
+    auto& tops = child(engine, "Tops", panel, {0, h - 0.25f, 0});
+    const auto topSprite = ui("newBestBadge");
+    addImage(tops, topSprite, sizeAtWidth(topSprite, 0.4f, {0.4f, 0.23f}));
+    tops.setActive(false);
+    gameOver.tops = &tops;
+
+    auto& banner = addBanner(engine, panel, 0.42f);
+    gameOver.screenBandeau = &banner;
+    gameOver.bandeauScript = banner.getComponent<BandeauScript>();
+    addContinueOffer(engine, panel, gameOver);
+    addFinalButtons(engine, panel, gameOver);
+    gameOver.coinsUI = &addCoinCounter(engine, panel, h);
+    gameOver.cotillons = &addConfetti(engine, panel, h);
+    gameOver.gameCenterScript = engine.findObjectOfType<GameCenterScript>();
+    panel.setActive(false);
+
+    addNewHighScoreBadge(engine);
+    engine.createObject("GiftCoins").addComponent<GiftCoinsScript>();
+    return panel;
+}
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#include "scenes/reward_objects.h"
+
+#include "rewards/ads_control.h"
+#include "scenes/popup_layout.h"
+
+namespace scenes {
+
+void addRewardObjects(platform::Engine& engine) {
+    engine.createObject("AdsControl").addComponent<AdsControl>();
+    addPopUpDialog(engine);
+}
+
+}  // namespace scenes

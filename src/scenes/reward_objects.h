@@ -1,0 +1,11 @@
+// The objects of the rewarded videos and pop-ups that survive every scene load: the rewarded-video
+// controller and the pop-up dialog. Every scene that can come first adds them; later copies go.
+#pragma once
+
+#include "platform/engine.h"
+
+namespace scenes {
+
+void addRewardObjects(platform::Engine& engine);
+
+}  // namespace scenes
