@@ -183,19 +183,30 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration) {
+                auto& t = times_[run.run_name.function_name];
+                t.real += run.GetAdjustedRealTime();
+                t.cpu += run.GetAdjustedCPUTime();
+                ++t.runs;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto ours = times_.find("BM_OurRenderer/min_time:2.000");
-        const auto bare = times_.find("BM_BareSdl/min_time:2.000");
-        if (ours != times_.end() && bare != times_.end() && bare->second > 0)
-            std::cout << "ratio our renderer / bare SDL2 = " << ours->second / bare->second << "\n";
+        // Mean over repetitions (--benchmark_repetitions) of each. The GL renderer draws on Mesa's
+        // threads, so wall time also shows how busy the machine is; the main thread's time does not.
+        const auto ours = times_.find("BM_OurRenderer"), bare = times_.find("BM_BareSdl");
+        if (ours == times_.end() || bare == times_.end() || bare->second.real <= 0 || bare->second.cpu <= 0) return;
+        std::cout << "ratio our renderer / bare SDL2 = " << ours->second.real / bare->second.real
+                  << " (wall time), " << ours->second.cpu / bare->second.cpu << " (main thread time)\n";
     }
 
 private:
-    std::map<std::string, double> times_;
+    struct Totals {
+        double real = 0, cpu = 0;
+        int runs = 0;
+    };
+    std::map<std::string, Totals> times_;
 };
 
 }  // namespace

@@ -59,6 +59,22 @@ TEST_F(CanvasDrawing, OverlayCanvasesDrawAboveTheSceneInTheirOwnOrder) {
     EXPECT_TRUE(near(pixelAt({0, 0}), {0, 0, 1, 1}));
 }
 
+TEST_F(CanvasDrawing, WorldCanvasesSortAmongTheSprites) {
+    addCamera();
+    auto& behind = addSprite("behind", {1, 0, 0, 1}, {0.6f, 0.6f});
+    behind.setSortingLayerName("ZombieBack");
+    auto& front = addSprite("front", {0, 0, 1, 1}, {0.2f, 0.2f});
+    front.setSortingLayerName("HeadFront");
+    auto& world = canvas("Head", 0);
+    world.setOverlay(false);
+    world.transform().setLocalPosition({0.1f, 0, 0});  // stays where it is put
+    image(world, {0, 1, 0, 1}, {0.3f, 0.3f});
+    step();
+    EXPECT_TRUE(near(pixelAt({0, 0}), {0, 0, 1, 1}));
+    EXPECT_TRUE(near(pixelAt({0.2f, 0}), {0, 1, 0, 1}));
+    EXPECT_TRUE(near(pixelAt({-0.2f, 0}), {1, 0, 0, 1}));
+}
+
 TEST_F(CanvasDrawing, ImagesTintWithTheirButtonAndFadeWithTheirOpacity) {
     addCamera();
     auto& ui = canvas();
