@@ -64,6 +64,8 @@ Box2dWorld::Box2dWorld(Engine& engine) : engine_(engine), world_(toMetres(Physic
     world_.SetDestructionListener(this);
     b2BodyDef groundDef;
     ground_ = world_.CreateBody(&groundDef);
+    if (detail::worldOf(engine_))
+        logWarning("a second physics module was made for one engine; the newer one takes over new components");
     detail::setWorldOf(engine_, this);
     // Components made before the module existed join now.
     for (GameObject* root : engine_.roots())
@@ -71,7 +73,7 @@ Box2dWorld::Box2dWorld(Engine& engine) : engine_(engine), world_(toMetres(Physic
 }
 
 Box2dWorld::~Box2dWorld() {
-    detail::setWorldOf(engine_, nullptr);
+    if (detail::worldOf(engine_) == this) detail::setWorldOf(engine_, nullptr);
     world_.SetContactListener(nullptr);
     world_.SetDestructionListener(nullptr);
     // The components outlive us as plain data.
@@ -95,7 +97,7 @@ int Box2dWorld::fixtureCount() const {
 BodyRecord* Box2dWorld::recordOf(Rigidbody2D* rb) const {
     if (!rb) return nullptr;
     auto* handle = PhysicsAccess::handle(*rb);
-    return handle && !handle->dead ? static_cast<BodyRecord*>(handle) : nullptr;
+    return handle && !handle->dead && handle->world == this ? static_cast<BodyRecord*>(handle) : nullptr;
 }
 
 void Box2dWorld::componentAdded(Component& component) {
@@ -108,6 +110,7 @@ void Box2dWorld::componentAdded(Component& component) {
             }
         auto record = std::make_unique<BodyRecord>();
         record->rigidbody = rb;
+        record->world = this;
         record->object = &rb->gameObject();
         PhysicsAccess::handle(*rb) = record.get();
         bodies_.push_back(std::move(record));
@@ -116,6 +119,7 @@ void Box2dWorld::componentAdded(Component& component) {
         if (PhysicsAccess::handle(*collider)) return;
         auto record = std::make_unique<ColliderRecord>();
         record->collider = collider;
+        record->world = this;
         record->object = &collider->gameObject();
         PhysicsAccess::handle(*collider) = record.get();
         colliders_.push_back(std::move(record));
@@ -123,6 +127,7 @@ void Box2dWorld::componentAdded(Component& component) {
         if (PhysicsAccess::handle(*hinge)) return;
         auto record = std::make_unique<JointRecord>();
         record->hinge = hinge;
+        record->world = this;
         record->object = &hinge->gameObject();
         PhysicsAccess::handle(*hinge) = record.get();
         joints_.push_back(std::move(record));
@@ -130,15 +135,23 @@ void Box2dWorld::componentAdded(Component& component) {
 }
 
 void Box2dWorld::componentRemoved(Component& component) {
+    // Only records this world made; a component of another world is that world's business.
+    auto mine = [this](detail::PhysicsHandle* h) { return h && !h->dead && h->world == this; };
     if (auto* rb = dynamic_cast<Rigidbody2D*>(&component)) {
-        if (BodyRecord* r = recordOf(rb)) removeBody(*r);
-        PhysicsAccess::handle(*rb) = nullptr;
+        auto*& handle = PhysicsAccess::handle(*rb);
+        if (!mine(handle)) return;
+        removeBody(*static_cast<BodyRecord*>(handle));
+        handle = nullptr;
     } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
-        if (auto* h = PhysicsAccess::handle(*collider); h && !h->dead) removeCollider(*static_cast<ColliderRecord*>(h));
-        PhysicsAccess::handle(*collider) = nullptr;
+        auto*& handle = PhysicsAccess::handle(*collider);
+        if (!mine(handle)) return;
+        removeCollider(*static_cast<ColliderRecord*>(handle));
+        handle = nullptr;
     } else if (auto* hinge = dynamic_cast<HingeJoint2D*>(&component)) {
-        if (auto* h = PhysicsAccess::handle(*hinge); h && !h->dead) removeJoint(*static_cast<JointRecord*>(h));
-        PhysicsAccess::handle(*hinge) = nullptr;
+        auto*& handle = PhysicsAccess::handle(*hinge);
+        if (!mine(handle)) return;
+        removeJoint(*static_cast<JointRecord*>(handle));
+        handle = nullptr;
     }
 }
 

@@ -13,6 +13,7 @@ namespace platform::detail {
 // Components hold a pointer to this; the backend's records derive from it.
 struct PhysicsHandle {
     bool dead = false;  // its component is gone; the record lingers until queued events are delivered
+    const void* world = nullptr;  // the world that made it
 };
 }  // namespace platform::detail
 
