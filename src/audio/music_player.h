@@ -1,5 +1,6 @@
 // The music player: one instance for the whole run of the application. Normal tracks "0"–"2", the
-// disco track "10" and the slow-motion track "11", with a record scratch between them.
+// disco track "10" and the slow-motion track "11", with a record scratch between them; the normal
+// music resumes at `position`. Every track start is traced as "music" {key}.
 #pragma once
 
 #include <map>

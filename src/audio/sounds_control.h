@@ -1,6 +1,6 @@
 // The sound-effect player: one instance for the whole run of the application. Every play is a
-// one-shot on its channel at volume × the sound's factor; gameplay sounds drop to pitch 0.6 in
-// slow motion.
+// one-shot on its channel at volume × the sound's factor, held at unit gain; gameplay sounds drop
+// to pitch 0.6 in slow motion. Every play is traced as "sound" {key}.
 #pragma once
 
 #include <map>
