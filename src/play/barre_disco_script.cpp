@@ -1,7 +1,9 @@
 #include "play/barre_disco_script.h"
 
 #include "audio/music_player.h"
+#include "play/boule_et_facette_script.h"
 #include "play/character_script.h"
+#include "play/fond_disco_script.h"
 #include "play/score_text_script.h"
 #include "state/variables.h"
 
@@ -34,10 +36,12 @@ void BarreDiscoScript::update() {
 void BarreDiscoScript::debutDisco() {
     ready = false;
     disco = true;
+    if (fondDiscoScript) fondDiscoScript->activation();
+    if (bouleEtFacetteScript) bouleEtFacetteScript->activation();
     if (characterScript) characterScript->debutDisco();
     if (scoreTextScript) scoreTextScript->activationDisco();
     if (MusicPlayer::instance) MusicPlayer::instance->playDisco();
-    platform::Trace::event("disco", {{"on", true}});
+    platform::Trace::event("disco", {{"on", true}, {"level", level}, {"energie", energie}});
 }
 
 void BarreDiscoScript::finDisco() {
@@ -47,10 +51,12 @@ void BarreDiscoScript::finDisco() {
     scaleY = 0;
     level += kLevelStep;
     setFill(0);
+    if (fondDiscoScript) fondDiscoScript->desactivation();
+    if (bouleEtFacetteScript) bouleEtFacetteScript->desactivation();
     if (characterScript) characterScript->finDisco();
     if (scoreTextScript) scoreTextScript->desactivationDisco();
     if (MusicPlayer::instance) MusicPlayer::instance->playNormal();
-    platform::Trace::event("disco", {{"on", false}});
+    platform::Trace::event("disco", {{"on", false}, {"level", level}, {"energie", energie}});
 }
 
 void BarreDiscoScript::setContinue() {
@@ -58,6 +64,6 @@ void BarreDiscoScript::setContinue() {
     energie = Variables::instance->energieDisco;
     level = Variables::instance->levelDisco;
     scaleY = level > 0 ? static_cast<float>(energie) / level : 0;
-    setFill(scaleY);
+    setFill(scaleY < 1 ? scaleY : 1);  // more than enough still shows a full bar, not an overflowing one
     if (scaleY >= 1) ready = true;
 }

@@ -4,7 +4,9 @@
 
 #include "platform/engine.h"
 
+class BouleEtFacetteScript;
 class CharacterScript;
+class FondDiscoScript;
 class ScoreTextScript;
 
 class BarreDiscoScript : public platform::Behaviour {
@@ -15,6 +17,8 @@ public:
     bool ready = false;
     bool disco = false;
     platform::GameObject* scaleInterne = nullptr;  // the bar's inner fill (vertical scale 0–1)
+    FondDiscoScript* fondDiscoScript = nullptr;
+    BouleEtFacetteScript* bouleEtFacetteScript = nullptr;
     CharacterScript* characterScript = nullptr;
     ScoreTextScript* scoreTextScript = nullptr;
 

@@ -3,6 +3,7 @@
 #include "audio/music_player.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "scenery/decors_script.h"
 #include "state/variables.h"
 
 namespace {
@@ -24,6 +25,7 @@ void FondRalentiScript::activation() {
         spriteRenderer->setEnabled(true);
     }
     marche = true;
+    if (decorsScript) decorsScript->activationRalenti();
     if (MusicPlayer::instance) MusicPlayer::instance->playRalenti();
     platform::Trace::event("slowmo", {{"on", true}});
 }
@@ -31,6 +33,7 @@ void FondRalentiScript::activation() {
 void FondRalentiScript::desactivation() {
     marche = false;
     if (SpriteRendererFondPrincipal) SpriteRendererFondPrincipal->setEnabled(true);
+    if (decorsScript) decorsScript->descativationRalenti();
     if (MusicPlayer::instance) MusicPlayer::instance->playNormal();
     platform::Trace::event("slowmo", {{"on", false}});
 }

@@ -8,11 +8,14 @@ namespace platform {
 class SpriteRenderer;
 }
 
+class DecorsScript;
+
 class FondRalentiScript : public platform::Behaviour {
 public:
     platform::SpriteRenderer* spriteRenderer = nullptr;
     bool marche = false;
     platform::SpriteRenderer* SpriteRendererFondPrincipal = nullptr;  // the stage background
+    DecorsScript* decorsScript = nullptr;
 
     void awake() override;
     void fixedUpdate() override;

@@ -39,12 +39,15 @@ void SangScript::activation(float posX, float posY) {
     }
     showRandomDrop();
     combienTemps = Random::range(4.0f, 6.0f);
-    temps = Time::realtimeSinceStartup();
+    temps = Time::time();
     if (spriteRenderer) spriteRenderer->setSortingLayerName("SangBouge");
 }
 
+// The lifetime runs on game time: three times longer in real time during brain slow motion, and
+// a pause or a slow motion that starts or ends during the drop's life neither ends it at once nor
+// stretches the part already lived.
 void SangScript::update() {
-    if (Time::realtimeSinceStartup() - temps > combienTemps / Time::timeScale()) gameObject().setActive(false);
+    if (Time::time() - temps > combienTemps) gameObject().setActive(false);
 }
 
 // Leaving the ground strip from below: the drop has landed and sticks there as a splat.

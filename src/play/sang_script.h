@@ -16,7 +16,7 @@ public:
     play::SpriteSheet spriteSheet;
     int quelleImageJoue = 0;
     platform::Rigidbody2D* rb2d = nullptr;
-    float temps = 0;         // real time at activation
+    float temps = 0;         // game time at activation
     float combienTemps = 5;  // lifetime in seconds at time scale 1
 
     void awake() override;

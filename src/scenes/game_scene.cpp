@@ -52,6 +52,7 @@
 #include "play/zombie1_script.h"
 #include "play/zombie2_script.h"
 #include "scenes/audio_objects.h"
+#include "scenes/effects_layout.h"
 #include "scenes/game_over_layout.h"
 #include "scenes/pause_layout.h"
 #include "scenes/popup_layout.h"
@@ -628,6 +629,7 @@ void layoutGameScene(Engine& engine) {
     game.flecheScript = overlay.fleche;
     overlay.pause->addListener([&game] { game.clickPause(); });
     overlay.multi->barreDiscoScript = overlay.disco;
+    layoutEffects(engine, game);
 }
 
 }  // namespace scenes

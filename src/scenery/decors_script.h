@@ -1,0 +1,32 @@
+// The scenery selector of the game scene: switches on the tree of the current stage when the scene
+// starts, and relays the disco and slow-motion switches to that stage's scenery.
+#pragma once
+
+#include <array>
+
+#include "platform/engine.h"
+
+class DecorsScript : public platform::Behaviour {
+public:
+    // One root object per stage (0 "dock" … 6 "halloween"); all inactive when the scene loads.
+    platform::GameObject* deco0 = nullptr;
+    platform::GameObject* deco1 = nullptr;
+    platform::GameObject* deco2 = nullptr;
+    platform::GameObject* deco3 = nullptr;
+    platform::GameObject* deco4 = nullptr;
+    platform::GameObject* deco5 = nullptr;
+    platform::GameObject* deco6 = nullptr;
+
+    void awake() override;
+
+    void activationDisco();
+    void desactivationDisco();
+    void activationRalenti();
+    void descativationRalenti();
+
+    // The root of the current stage (Variables.quelleDeco read now); nullptr outside 0–6.
+    platform::GameObject* currentRoot() const;
+
+private:
+    std::array<platform::GameObject*, 7> roots() const { return {deco0, deco1, deco2, deco3, deco4, deco5, deco6}; }
+};
