@@ -1,5 +1,7 @@
 // The stage change: the score thresholds of a run's stage sequence, the count of stage changes and
-// the special zombie's bonus. It lives for the whole run of the application.
+// the special zombie's bonus. It lives for the whole run of the application. When the score passes
+// a threshold the current salvo may finish, the overlay closes behind clouds and a plane, and the
+// game scene is loaded again on the next stage with the run handed over.
 #pragma once
 
 #include "platform/engine.h"
@@ -18,6 +20,7 @@ public:
 
     void awake() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
     // Starts the sequence of a new run.
@@ -29,4 +32,17 @@ public:
     void setLevelUp();
     void finTransition() { transition = false; }
     bool isMarche() const { return marche; }
+    bool isDoitChanger() const { return doitChanger; }
+    int getPalier() const { return palier; }
+    int GetPoints() const { return points; }
+
+    // Carries out the stage change: the next stage, the threshold made absolute, a higher bonus,
+    // reload code 5 and the game scene loaded again.
+    void lancementNextDecor();
+    void lancementSuite() { lancementNextDecor(); }
+
+    static constexpr int kLastThreshold = 9999999;  // the last stage never ends
+
+private:
+    void checkThreshold();
 };

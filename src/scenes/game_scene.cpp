@@ -57,6 +57,8 @@
 #include "scenes/pause_layout.h"
 #include "scenes/popup_layout.h"
 #include "scenes/reward_objects.h"
+#include "scenes/start_screen_layout.h"
+#include "scenes/transition_overlay_layout.h"
 #include "scenes/variables_object.h"
 
 namespace scenes {
@@ -447,14 +449,6 @@ Overlay addPlayOverlay(Engine& engine, float h, CharacterScript& character) {
     addCanvas(canvasJeu, "UI", 0);
     canvasJeu.addComponent<CanvasJeuScript>();
     ov.canvasJeu = &canvasJeu;
-    // The overlay slides down into place when a run starts.
-    auto& anim = canvasJeu.addComponent<platform::Animator>();
-    anim.addState("Cache").track(platform::TrackProperty::PositionY).key(0, 0.4f);
-    auto& envoi = anim.addState("Envoi");
-    envoi.track(platform::TrackProperty::PositionY).key(0, 0.4f).key(0.35f, 0.0f, platform::Interpolation::EaseOut);
-    anim.addState("Pret").track(platform::TrackProperty::PositionY).key(0, 0.0f);
-    anim.addTransition(platform::kAnyState, "Envoi", "envoiCanvasJeu");
-    anim.addTransition(platform::kAnyState, "Pret", "pretCanvasJeu");
     canvasJeu.setActive(false);
 
     auto& score = child(engine, "Score", canvasJeu);
@@ -517,6 +511,7 @@ Overlay addPlayOverlay(Engine& engine, float h, CharacterScript& character) {
     auto pauseSprite = ui("buttonPause");
     addImage(pause, pauseSprite, nativeSize(pauseSprite, {0.15f, 0.17f}) * 0.75f);
     ov.pause = &pause.addComponent<Button>();
+    addCanvasJeuAnimations(canvasJeu);
     return ov;
 }
 
@@ -532,36 +527,6 @@ Canvas& addCoinCounter(Engine& engine, float h) {
     o.addComponent<CoinUIscript>().textCoins = &text;
     return canvas;
 }
-
-GameObject& addStartScreen(Engine& engine, float h) {
-    auto& o = engine.createObject("CanvasIntro");
-    addCanvas(o, "UI", 2);
-    auto& logo = child(engine, "Logo", o, {0, h * 0.5f, 0});
-    auto logoSprite = ui("logo");
-    addImage(logo, logoSprite, nativeSize(logoSprite, {0.93f, 0.43f}) * 0.9f);
-    auto& tap = child(engine, "Tap", o, {0.06f, -0.52f, 0});
-    auto tapSprite = ui("tapHint");
-    auto& tapImage = addImage(tap, tapSprite, nativeSize(tapSprite, {0.26f, 0.3f}) * 0.6f);
-    auto& tapScript = tap.addComponent<TapScript>();
-    tapScript.image = &tapImage;
-    tapScript.val = 1;
-    auto& label = child(engine, "TapText", o, {0, -0.7f, 0});
-    addText(label, "TAP TO PLAY", 80, {0.9f, 0.12f}, Color::white());
-
-    auto& intro = o.addComponent<CanvasIntroScript>();
-    auto& animator = o.addComponent<platform::Animator>();
-    animator.addState("Intro").track(platform::TrackProperty::Scale).key(0, Vec3{1, 1, 1});
-    auto& fin = animator.addState("Fin");
-    fin.track(platform::TrackProperty::Scale)
-        .key(0, Vec3{1, 1, 1})
-        .key(0.25f, Vec3{1.15f, 1.15f, 1}, platform::Interpolation::EaseOut)
-        .key(0.4f, Vec3{0, 0, 1}, platform::Interpolation::EaseIn);
-    fin.addEvent(0.4f, [&intro] { intro.fin(); });
-    animator.addTransition(platform::kAnyState, "Fin", "finCanvasIntro");
-    intro.animator = &animator;
-    return o;
-}
-
 
 }  // namespace
 
@@ -602,7 +567,6 @@ void layoutGameScene(Engine& engine) {
 
     Overlay overlay = addPlayOverlay(engine, h, character);
     Canvas& coins = addCoinCounter(engine, h);
-    GameObject& intro = addStartScreen(engine, h);
     GameOverScript* gameOver = nullptr;
     GameObject& gameOverPanel = addGameOverLayout(engine, gameOver);
     GameObject& pausePanel = addPauseLayout(engine);
@@ -613,7 +577,8 @@ void layoutGameScene(Engine& engine) {
     auto& game = controller.addComponent<GameControl>();
     game.cameraScript = &camera;
     game.textScore = overlay.score;
-    game.canvasIntro = &intro;
+    game.canvasIntro = &addStartScreen(engine, game);
+    game.canvasTransitionScript = &addTransitionOverlay(engine, true);
     game.canvasJeu = overlay.canvasJeu;
     game.canvasGameOver = &gameOverPanel;
     game.canvasPause = &pausePanel;

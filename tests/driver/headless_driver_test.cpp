@@ -26,7 +26,11 @@ std::string game() { return testing_support::binaryPath(); }
 
 TEST(HeadlessDriverTest, SameSeedAndScriptGiveByteIdenticalTraces) {
     TempFolder dir;
-    writeFile(dir.file("script.txt"), "# a tap and the back key\n10 tap 0.2 -0.1\n20 back\n30 background\n40 foreground\n");
+    // The terms are accepted and the tap comes once the game scene's transition panels have
+    // opened (the first scene hands over on frame 6, the opening takes 22 frames).
+    writeFile(dir.file("script.txt"),
+              "# a tap and the back key\n35 press PopUpButtonRight\n40 tap 0.2 -0.1\n50 back\n60 background\n"
+              "70 foreground\n");
     auto run = [&](const std::string& trace, int seed) {
         const std::string cmd = game() + " --headless --seed " + std::to_string(seed) + " --frames 200 --script " +
                                 dir.file("script.txt") + " --trace " + dir.file(trace) + " --data-dir " +

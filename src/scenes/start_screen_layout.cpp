@@ -1,0 +1,143 @@
+#include "scenes/start_screen_layout.h"
+
+#include "flow/canvas_intro_script.h"
+#include "flow/canvas_jeu_script.h"
+#include "flow/langues_script.h"
+#include "flow/logo_script.h"
+#include "platform/animation.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "play/game_control.h"
+#include "play/tap_script.h"
+
+namespace scenes {
+namespace {
+
+using platform::Engine;
+using platform::GameObject;
+using platform::Interpolation;
+using platform::TrackProperty;
+using platform::Vec2;
+using platform::Vec3;
+
+constexpr float kPixel = 1 / 1080.0f;  // the pictures are drawn 1080 pixels to the unit
+
+float screenHalfHeight() {
+    const int w = platform::Screen::width();
+    return w > 0 ? 0.5f * static_cast<float>(platform::Screen::height()) / static_cast<float>(w) : 0.5f;
+}
+
+GameObject& addPicture(Engine& engine, GameObject& parent, const char* name, const char* picture, Vec2 pixels,
+                       Vec3 position) {
+    auto& o = engine.createObject(name, &parent);
+    o.transform().setLocalPosition(position);
+    auto& image = o.addComponent<platform::Image>();
+    image.setSprite(platform::Resources::load(picture));
+    image.setPreserveAspect(true);
+    image.rectTransform().setSizeDelta({pixels.x * kPixel, pixels.y * kPixel});
+    return o;
+}
+
+template <class Click>
+void addButton(Engine& engine, GameObject& row, const char* name, const char* picture, float x, Click click) {
+    auto& o = addPicture(engine, row, name, picture, {220, 240}, {x, 0, 0});
+    o.addComponent<platform::Button>().addListener(click);
+}
+
+GameObject& addTapToPlay(Engine& engine, GameObject& screen, float y) {
+    auto& o = engine.createObject("TapToPlay", &screen);
+    o.transform().setLocalPosition({0, y, 0});
+    auto& text = o.addComponent<platform::Text>();
+    text.rectTransform().setSizeDelta({0.9f, 0.12f});
+    text.setFontSize(84);
+    text.setFontWeight("Black");
+    text.setText("TAP TO PLAY");
+    text.setOutline(true, {0.14f, 0.12f, 0.13f, 1}, 10);
+    o.addComponent<LanguesScript>();
+    return o;
+}
+
+// The closing: the logo flies up, the buttons drop away, the hint shrinks; then the screen hides.
+void addClosing(platform::Animator& animator, CanvasIntroScript& intro, float logoY, float buttonsY, float h) {
+    animator.addState("Intro").setLoop(true);
+    auto& fin = animator.addState("finCanvasIntro");
+    fin.track(TrackProperty::PositionY, "Logo")
+        .key(0, logoY)
+        .key(0.08f, logoY - 0.03f, Interpolation::EaseOut)
+        .key(kFinCanvasIntroLength, logoY + h, Interpolation::EaseIn);
+    fin.track(TrackProperty::Scale, "TapToPlay")
+        .key(0, Vec3{1, 1, 1})
+        .key(0.08f, Vec3{1.15f, 1.15f, 1}, Interpolation::EaseOut)
+        .key(0.25f, Vec3{0, 0, 1}, Interpolation::EaseIn);
+    fin.track(TrackProperty::Scale, "Tap")
+        .key(0, Vec3{1, 1, 1})
+        .key(0.2f, Vec3{0, 0, 1}, Interpolation::EaseIn);
+    fin.track(TrackProperty::PositionY, "Buttons")
+        .key(0, buttonsY)
+        .key(kFinCanvasIntroLength, buttonsY - 0.5f, Interpolation::EaseIn);
+    fin.addEvent(kFinCanvasIntroLength, [&intro] { intro.fin(); });
+    animator.setDefaultState("Intro");
+    animator.addTransition(platform::kAnyState, "finCanvasIntro", "finCanvasIntro");
+}
+
+// Slides in from above for the upper half, from below for the lower half.
+float offScreenY(float y, float h) { return y >= 0 ? y + h : y - h; }
+
+}  // namespace
+
+GameObject& addStartScreen(Engine& engine, GameControl& control) {
+    const float h = screenHalfHeight();
+    const float logoY = 0.7f * h;
+    const float tapY = -0.5f * h;
+    const float buttonsY = -h + 0.2f;
+
+    auto& screen = engine.createObject("CanvasIntro");
+    auto& canvas = screen.addComponent<platform::Canvas>();
+    canvas.setSortingLayerName("UI");
+    canvas.setSortingOrder(10);
+
+    auto& logo = addPicture(engine, screen, "Logo", "UI/logo", {1000 * 0.8f, 460 * 0.8f}, {0, logoY, 0});
+    logo.addComponent<LogoScript>();
+    auto& hand = addPicture(engine, screen, "Tap", "UI/tapHint", {280 * 0.6f, 320 * 0.6f}, {0.06f, tapY + 0.15f, 0});
+    auto& tap = hand.addComponent<TapScript>();
+    tap.image = hand.getComponent<platform::Image>();
+    tap.val = 1;
+    addTapToPlay(engine, screen, tapY);
+
+    auto& row = engine.createObject("Buttons", &screen);
+    row.transform().setLocalPosition({0, buttonsY, 0});
+    GameControl* match = &control;
+    addButton(engine, row, "ButtonMenu", "UI/buttonMenu", -0.27f, [match] { match->clickButtonMenu(); });
+    addButton(engine, row, "ButtonStats", "UI/buttonUpgrades", 0, [match] { match->clickButtonStats(); });
+    addButton(engine, row, "ButtonOptions", "UI/buttonOptions", 0.27f, [match] { match->clickButtonOptions(); });
+
+    auto& animator = screen.addComponent<platform::Animator>();
+    auto& intro = screen.addComponent<CanvasIntroScript>();
+    intro.animator = &animator;
+    addClosing(animator, intro, logoY, buttonsY, h);
+    return screen;
+}
+
+void addCanvasJeuAnimations(GameObject& canvasJeu) {
+    const float h = screenHalfHeight();
+    auto& animator = canvasJeu.addComponent<platform::Animator>();
+    // Holds the layout's pose until a trigger comes.
+    animator.addState("Attente").setLoop(true);
+    auto& envoi = animator.addState("envoiCanvasJeu");
+    auto& pret = animator.addState("pretCanvasJeu");
+    for (GameObject* child : canvasJeu.children()) {
+        const Vec3 p = child->transform().localPosition();
+        envoi.track(TrackProperty::PositionY, child->name())
+            .key(0, offScreenY(p.y, h))
+            .key(0.1f, offScreenY(p.y, h))
+            .key(kEnvoiCanvasJeuLength, p.y, Interpolation::EaseOut);
+        pret.track(TrackProperty::PositionY, child->name()).key(0, p.y);
+    }
+    animator.setDefaultState("Attente");
+    animator.addTransition(platform::kAnyState, "envoiCanvasJeu", "envoiCanvasJeu");
+    animator.addTransition(platform::kAnyState, "pretCanvasJeu", "pretCanvasJeu");
+    if (!canvasJeu.getComponent<CanvasJeuScript>()) canvasJeu.addComponent<CanvasJeuScript>().animator = &animator;
+}
+
+}  // namespace scenes
