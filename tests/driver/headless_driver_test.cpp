@@ -32,7 +32,9 @@ TEST(HeadlessDriverTest, SameSeedAndScriptGiveByteIdenticalTraces) {
               "# a tap and the back key\n35 press PopUpButtonRight\n40 tap 0.2 -0.1\n50 back\n60 background\n"
               "70 foreground\n");
     auto run = [&](const std::string& trace, int seed) {
-        const std::string cmd = game() + " --headless --seed " + std::to_string(seed) + " --frames 200 --script " +
+        // Autoplay accepts the terms and plays, so the seed's draws reach the trace.
+        const std::string cmd = game() + " --headless --autoplay --seed " + std::to_string(seed) +
+                                " --frames 900 --script " +
                                 dir.file("script.txt") + " --trace " + dir.file(trace) + " --data-dir " +
                                 dir.file("data-" + trace);
         return runCommand(cmd);
