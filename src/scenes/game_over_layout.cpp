@@ -1,7 +1,5 @@
 #include "scenes/game_over_layout.h"
 
-#include <cmath>
-
 #include "flow/best_score_script.h"
 #include "flow/button_continue_script.h"
 #include "flow/double_coins_script.h"
@@ -10,7 +8,6 @@
 #include "flow/new_high_score_script.h"
 #include "flow/score_fin_script.h"
 #include "online/game_center_script.h"
-#include "platform/animation.h"
 #include "play/bandeau_script.h"
 #include "play/coin_ui_script.h"
 #include "play/game_control.h"
@@ -19,7 +16,6 @@
 
 namespace scenes {
 
-using platform::Color;
 using platform::Engine;
 using platform::GameObject;
 using platform::Vec2;
@@ -32,44 +28,16 @@ namespace {
 // background flashes white over everything when the run is lost.
 constexpr int kPanelOrder = 5;
 constexpr int kBadgeOrder = 3;
-constexpr int kConfetti = 48;
-constexpr float kConfettiFallSeconds = 3.2f;
-
-constexpr Color kConfettiColours[] = {{1, 0.25f, 0.3f, 1}, {1, 0.8f, 0.1f, 1},   {0.2f, 0.8f, 0.35f, 1},
-                                      {0.25f, 0.6f, 1, 1}, {0.75f, 0.4f, 1, 1}, {1, 0.55f, 0.15f, 1}};
 
 // The other screens' buttons act only once the panel is final (GameControl checks clickOk).
 void onGameControl(void (GameControl::*click)()) {
     if (GameControl::instance) (GameControl::instance->*click)();
 }
 
-float frac(float v) { return v - std::floor(v); }
-
-// Pieces spread by two irrational steps (no random draw: the layout must not move the game's
-// seeded sequence), each falling at the same speed and wrapping to the top at its own time.
-GameObject& addConfetti(Engine& engine, GameObject& panel, float h) {
+// The group the new-best confetti shower lives in; the shower itself is laid out with the play
+// effects.
+GameObject& addConfetti(Engine& engine, GameObject& panel) {
     auto& group = child(engine, "Cotillons", panel);
-    auto& animator = group.addComponent<platform::Animator>();
-    auto& fall = animator.addState("Tombe");
-    fall.setLoop(true).setLength(kConfettiFallSeconds);
-    const float top = h + 0.05f, bottom = -h - 0.05f;
-    const float speed = (top - bottom) / kConfettiFallSeconds;
-    const auto piece = ui("confetti");
-    for (int i = 0; i < kConfetti; ++i) {
-        const std::string name = "Cotillon" + std::to_string(i);
-        const float x = -0.48f + 0.96f * frac(static_cast<float>(i) * 0.618034f);
-        const float y = bottom + (top - bottom) * frac(static_cast<float>(i) * 0.4142136f + 0.1f);
-        auto& o = child(engine, name, group, {x, y, 0});
-        addImage(o, piece, {0.026f, 0.015f}, kConfettiColours[i % 6]);
-        const float reachBottom = (y - bottom) / speed;
-        fall.track(platform::TrackProperty::PositionY, name)
-            .key(0, y)
-            .key(reachBottom, bottom)
-            .key(reachBottom + 0.0001f, top, platform::Interpolation::Constant)
-            .key(kConfettiFallSeconds, y);
-        const float turns = static_cast<float>(1 + i % 3) * (i % 2 == 0 ? 360.0f : -360.0f);
-        fall.track(platform::TrackProperty::Rotation, name).key(0, 0.0f).key(kConfettiFallSeconds, turns);
-    }
     group.setActive(false);
     return group;
 }
@@ -81,11 +49,15 @@ GameObject& addBanner(Engine& engine, GameObject& panel, float y) {
     addImage(picture, bannerSprite, sizeAtWidth(bannerSprite, 0.86f, {0.86f, 0.22f}));
     auto& score = child(engine, "ScoreFin", banner, {0, -0.2f, 0});
     score.addComponent<ScoreFinScript>().text = &addText(score, "0", 150, {0.8f, 0.17f});
-    auto& bestLabel = child(engine, "BestLabel", banner, {-0.03f, -0.34f, 0});
-    addText(bestLabel, "BEST", 60, {0.4f, 0.08f}, {1, 0.86f, 0.2f, 1}).setAlignment(platform::TextAnchor::MiddleRight);
+    // "BEST" ends just left of the middle, the number starts just right of it.
+    auto& bestLabel = child(engine, "BestLabel", banner, {-0.01f, -0.34f, 0});
+    auto& label = addText(bestLabel, "BEST", 60, {0.4f, 0.08f}, {1, 0.86f, 0.2f, 1});
+    label.setAlignment(platform::TextAnchor::MiddleRight);
+    label.rectTransform().setPivot({1, 0.5f});
     auto& best = child(engine, "BestScore", banner, {0.02f, -0.34f, 0});
     auto& bestText = addText(best, "0", 60, {0.4f, 0.08f}, {1, 0.86f, 0.2f, 1});
     bestText.setAlignment(platform::TextAnchor::MiddleLeft);
+    bestText.rectTransform().setPivot({0, 0.5f});
     best.addComponent<BestScoreScript>().text = &bestText;
     banner.addComponent<BandeauScript>();
     return banner;
@@ -222,7 +194,7 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     addContinueOffer(engine, panel, gameOver);
     addFinalButtons(engine, panel, gameOver);
     gameOver.coinsUI = &addCoinCounter(engine, panel, h);
-    gameOver.cotillons = &addConfetti(engine, panel, h);
+    gameOver.cotillons = &addConfetti(engine, panel);
     gameOver.gameCenterScript = engine.findObjectOfType<GameCenterScript>();
     panel.setActive(false);
 

@@ -58,8 +58,6 @@ HouseAdCard::HouseAdCard(Engine& engine, bool testUnit, std::function<void()> on
     close_->addComponent<Button>().addListener(std::move(onClose));
     auto* cross = makeText(*close_, "HouseAdCloseLabel", {0, 0.005f, 0}, {0.12f, 0.12f}, 64);
     cross->getComponent<Text>()->setText("X");
-    cross->getComponent<Text>()->setColor({0.15f, 0.15f, 0.2f, 1});
-    cross->getComponent<Text>()->setOutline(false);
     close_->setActive(false);
 }
 
