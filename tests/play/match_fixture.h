@@ -12,6 +12,8 @@
 #include "platform/trace.h"
 #include "play/game_control.h"
 #include "play/object_pooler.h"
+#include "play/play_rules.h"
+#include "platform/ui.h"
 #include "scenes/game_scene.h"
 #include "state/variables.h"
 #include "support/game_fixture.h"
@@ -24,7 +26,16 @@ protected:
         GameFixture::SetUp();
         loadScene(scenes::kGameScene);
         ASSERT_NE(GameControl::instance, nullptr);
+        acceptTermsAndWaitForTheOverlay();
         platform::Trace::clearRecorded();
+    }
+
+    // As a player on a first launch: the terms pop-up is accepted, the transition panels open.
+    void acceptTermsAndWaitForTheOverlay() {
+        platform::EventSystem::queueClick("PopUpButtonRight");
+        step();
+        stepUntil([] { return play::overlayAcceptsTaps(); }, 120);
+        ASSERT_TRUE(play::overlayAcceptsTaps());
     }
 
     GameControl& game() { return *GameControl::instance; }
@@ -33,6 +44,7 @@ protected:
 
     // A tap on the start screen starts the match; returns once play has begun.
     void startMatch() {
+        stepUntil([] { return play::overlayAcceptsTaps(); }, 120);
         tap(0, -0.55f);
         stepUntil([&] { return game().gameState == 1; }, 120);
         ASSERT_EQ(game().gameState, 1);

@@ -17,6 +17,8 @@ using testing_support::TempFolder;
 
 constexpr float kSpeed = 0.4784f;  // the first salvo's walking speed
 constexpr int kStartTapFrame = 60;  // the start screen takes taps well before this
+// A first launch: the terms pop-up opens with the game scene and is accepted first.
+const std::string kAcceptTerms = "30 press PopUpButtonRight\n";
 
 std::vector<json> readTrace(const std::string& path) {
     std::vector<json> events;
@@ -35,7 +37,7 @@ std::vector<json> only(const std::vector<json>& trace, const std::string& name) 
 
 // Runs the game headless with a script; returns the trace.
 std::vector<json> play(TempFolder& dir, const std::string& script, long frames, const std::string& extra = {}) {
-    std::ofstream(dir.file("script.txt")) << script;
+    std::ofstream(dir.file("script.txt")) << kAcceptTerms << script;
     const std::string cmd = testing_support::binaryPath() + " --headless --seed 3 --frames " + std::to_string(frames) +
                             " --script " + dir.file("script.txt") + " --trace " + dir.file("trace.jsonl") +
                             " --data-dir " + dir.file("data") + " " + extra;
