@@ -22,8 +22,8 @@ using platform::Vec2;
 
 namespace {
 
-// An empty patch of the court, clear of every button.
-constexpr Vec2 kFieldPoint{0.0f, -0.55f};
+// The middle of the field: clear of every button on every screen shape.
+constexpr Vec2 kFieldPoint{0.0f, 0.0f};
 constexpr long kStartEvery = 30;  // frames between two taps on the start screen
 
 Vec2 toScreen(Vec2 world) {

@@ -347,8 +347,8 @@ TEST_F(GameControlTest, InnocentStruckLosesThroughOops) {
 }
 
 TEST_F(GameControlTest, ASecondTapBeforeTheStartDoesNotLaunchASecondSalvo) {
-    tap(0, -0.55f);
-    tap(0, -0.55f);
+    tap(0, 0);
+    tap(0, 0);
     step(30);
     EXPECT_EQ(count("salvo"), 1);
     EXPECT_EQ(game().gameState, 1);

@@ -45,7 +45,7 @@ protected:
     // A tap on the start screen starts the match; returns once play has begun.
     void startMatch() {
         stepUntil([] { return play::overlayAcceptsTaps(); }, 120);
-        tap(0, -0.55f);
+        tap(0, 0);
         stepUntil([&] { return game().gameState == 1; }, 120);
         ASSERT_EQ(game().gameState, 1);
     }
@@ -79,7 +79,7 @@ protected:
     }
 
     // The finger goes down for the next frame and up the frame after (two frames are stepped).
-    void tapNextFrame(float x = 0, float y = -0.55f) {
+    void tapNextFrame(float x = 0, float y = 0) {
         const auto screen = worldToScreen(x, y);
         platform::InputState::pointerDown(0, screen);
         step();

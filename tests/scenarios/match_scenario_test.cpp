@@ -51,7 +51,7 @@ std::vector<json> play(TempFolder& dir, const std::string& script, long frames, 
 // until it has walked from −0.7 to the character at 0.3.
 TEST(MatchScenarioTest, WithNoTapsTheFirstZombieEatsTheCharacterWhenItsWalkPredicts) {
     TempFolder dir;
-    const auto trace = play(dir, std::to_string(kStartTapFrame) + " tap 0 -0.55\n", 400);
+    const auto trace = play(dir, std::to_string(kStartTapFrame) + " tap 0 0\n", 400);
     const auto spawns = only(trace, "spawn");
     const auto deaths = only(trace, "death");
     ASSERT_FALSE(spawns.empty());
@@ -71,14 +71,14 @@ TEST(MatchScenarioTest, WithNoTapsTheFirstZombieEatsTheCharacterWhenItsWalkPredi
 // The zombie walks in steps of v/60: the tap comes on the frame it stands nearest x = 0.2.
 TEST(MatchScenarioTest, ATapAsTheZombieStandsAtTwoTenthsScoresABasket) {
     TempFolder dir;
-    const auto start = only(play(dir, std::to_string(kStartTapFrame) + " tap 0 -0.55\n", 100), "spawn");
+    const auto start = only(play(dir, std::to_string(kStartTapFrame) + " tap 0 0\n", 100), "spawn");
     ASSERT_FALSE(start.empty());
     const long spawnFrame = start[0]["f"].get<long>();
     const long steps = std::lround(0.9 / (kSpeed / 60.0));
     const long strikeFrame = spawnFrame + steps;
     const auto trace = play(dir,
-                            std::to_string(kStartTapFrame) + " tap 0 -0.55\n" + std::to_string(strikeFrame) +
-                                " tap 0 -0.55\n",
+                            std::to_string(kStartTapFrame) + " tap 0 0\n" + std::to_string(strikeFrame) +
+                                " tap 0 0\n",
                             strikeFrame + 150);
     const auto strikes = only(trace, "strike");
     const auto heads = only(trace, "head");
