@@ -13,6 +13,7 @@
 #include "game_over/game_over_fixture.h"
 #include "platform/input.h"
 #include "platform/ui.h"
+#include "play/barre_disco_script.h"
 
 namespace {
 
@@ -278,6 +279,7 @@ TEST_F(GameOverTest, ContinueResumesTheRunAndTheNextGameOverOffersNoContinue) {
     openGameScene();
     game().niveau = 7;
     game().vitesseZombie = 0.5232f;
+    game().barreDiscoScript->energie = 12;
     loseRun(31, 4, 50);
     ASSERT_TRUE(stepUntilState(12));
     panel().clickContinue();
@@ -293,6 +295,7 @@ TEST_F(GameOverTest, ContinueResumesTheRunAndTheNextGameOverOffersNoContinue) {
     EXPECT_EQ(game().coinsPartie, 4);
     EXPECT_EQ(game().niveau, 7);
     EXPECT_FLOAT_EQ(game().vitesseZombie, 0.5232f);
+    EXPECT_EQ(game().energieDisco(), 12);
     EXPECT_EQ(game().gameState, 1);
 
     loseRun(33, 4, 50);
