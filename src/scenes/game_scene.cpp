@@ -511,7 +511,6 @@ Overlay addPlayOverlay(Engine& engine, float h, CharacterScript& character) {
     auto pauseSprite = ui("buttonPause");
     addImage(pause, pauseSprite, nativeSize(pauseSprite, {0.15f, 0.17f}) * 0.75f);
     ov.pause = &pause.addComponent<Button>();
-    addCanvasJeuAnimations(canvasJeu);
     return ov;
 }
 
@@ -595,6 +594,7 @@ void layoutGameScene(Engine& engine) {
     overlay.pause->addListener([&game] { game.clickPause(); });
     overlay.multi->barreDiscoScript = overlay.disco;
     layoutEffects(engine, game);
+    addCanvasJeuAnimations(*overlay.canvasJeu);  // once every element of the overlay is there
 }
 
 }  // namespace scenes

@@ -81,9 +81,6 @@ void addClosing(platform::Animator& animator, CanvasIntroScript& intro, float lo
     animator.addTransition(platform::kAnyState, "finCanvasIntro", "finCanvasIntro");
 }
 
-// Slides in from above for the upper half, from below for the lower half.
-float offScreenY(float y, float h) { return y >= 0 ? y + h : y - h; }
-
 }  // namespace
 
 GameObject& addStartScreen(Engine& engine, GameControl& control) {
@@ -120,23 +117,26 @@ GameObject& addStartScreen(Engine& engine, GameControl& control) {
 }
 
 void addCanvasJeuAnimations(GameObject& canvasJeu) {
-    const float h = screenHalfHeight();
     auto& animator = canvasJeu.addComponent<platform::Animator>();
-    // Holds the layout's pose until a trigger comes.
+    // No tracks: between animations the overlay's own scripts place and scale its elements.
     animator.addState("Attente").setLoop(true);
     auto& envoi = animator.addState("envoiCanvasJeu");
     auto& pret = animator.addState("pretCanvasJeu");
+    pret.setLength(0.1f);  // long enough for its pose to be written once
     for (GameObject* child : canvasJeu.children()) {
-        const Vec3 p = child->transform().localPosition();
-        envoi.track(TrackProperty::PositionY, child->name())
-            .key(0, offScreenY(p.y, h))
-            .key(0.1f, offScreenY(p.y, h))
-            .key(kEnvoiCanvasJeuLength, p.y, Interpolation::EaseOut);
-        pret.track(TrackProperty::PositionY, child->name()).key(0, p.y);
+        const Vec3 s = child->transform().localScale();
+        envoi.track(TrackProperty::Scale, child->name())
+            .key(0, Vec3{0, 0, s.z})
+            .key(0.1f, Vec3{0, 0, s.z})
+            .key(0.3f, Vec3{s.x * 1.15f, s.y * 1.15f, s.z}, Interpolation::EaseOut)
+            .key(kEnvoiCanvasJeuLength, s, Interpolation::EaseInOut);
+        pret.track(TrackProperty::Scale, child->name()).key(0, s);
     }
     animator.setDefaultState("Attente");
     animator.addTransition(platform::kAnyState, "envoiCanvasJeu", "envoiCanvasJeu");
     animator.addTransition(platform::kAnyState, "pretCanvasJeu", "pretCanvasJeu");
+    animator.addTransition("envoiCanvasJeu", "Attente");
+    animator.addTransition("pretCanvasJeu", "Attente");
     if (!canvasJeu.getComponent<CanvasJeuScript>()) canvasJeu.addComponent<CanvasJeuScript>().animator = &animator;
 }
 

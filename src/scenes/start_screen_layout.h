@@ -13,8 +13,8 @@ namespace scenes {
 platform::GameObject& addStartScreen(platform::Engine& engine, GameControl& control);
 
 // The in-match overlay's animator on `canvasJeu` (with CanvasJeuScript if it has none):
-// "envoiCanvasJeu" slides every direct child in from the nearer edge to where the layout put it;
-// "pretCanvasJeu" puts them there at once. Call it once the overlay's children are built.
+// "envoiCanvasJeu" pops every direct child up from nothing to the scale the layout gave it;
+// "pretCanvasJeu" gives them that scale at once. Call it once the overlay's children are built.
 void addCanvasJeuAnimations(platform::GameObject& canvasJeu);
 
 // Lengths of the animations, in game seconds.

@@ -36,16 +36,21 @@ TEST_F(StartScreenTest, ATapStartsTheRunBehindTheClosingAnimation) {
     EXPECT_EQ(game().gameState, 1);
 }
 
-TEST_F(StartScreenTest, TheInMatchOverlaySlidesItsElementsInToWhereTheLayoutPutThem) {
-    std::vector<float> placed;  // the layout's pose
-    for (auto* child : jeu().children()) placed.push_back(child->transform().localPosition().y);
+TEST_F(StartScreenTest, TheInMatchOverlayPopsItsElementsUpAndThenLeavesThemToTheirScripts) {
+    std::vector<platform::Vec3> placed;  // the layout's scales
+    for (auto* child : jeu().children()) placed.push_back(child->transform().localScale());
     tap(0, 0);
     const auto children = jeu().children();
     ASSERT_FALSE(children.empty());
-    EXPECT_NE(children[0]->transform().localPosition().y, placed[0]) << "off screen at first";
+    EXPECT_EQ(children[0]->transform().localScale().x, 0) << "nothing at first";
     step(static_cast<int>(scenes::kEnvoiCanvasJeuLength * 60) + 2);
     for (std::size_t i = 0; i < children.size(); ++i)
-        EXPECT_FLOAT_EQ(children[i]->transform().localPosition().y, placed[i]) << children[i]->name();
+        EXPECT_EQ(children[i]->transform().localScale(), placed[i]) << children[i]->name();
+    auto* animator = jeu().getComponent<platform::Animator>();
+    EXPECT_TRUE(animator->isInState("Attente")) << "no pose is held over the scripts";
+    children[0]->transform().setLocalScale({1.4f, 1.4f, 1});  // a script's pulse
+    step();
+    EXPECT_NE(children[0]->transform().localScale().x, 1.0f);
 }
 
 struct ButtonCase {
