@@ -3,6 +3,7 @@
 #include <array>
 
 #include "flow/canvas_transition_script.h"
+#include "platform/driver.h"
 #include "play/game_control.h"
 #include "state/variables.h"
 
@@ -24,6 +25,7 @@ void CanvasLevelUpScript::awake() {
     }
     instance = this;
     engine().dontDestroyOnLoad(gameObject());
+    platform::driverHooks().dumpState["CanvasLevelUpScript"] = [this] { return dumpState(); };
 }
 
 // After every object of the first scene woke, so the state object has read its thresholds.
@@ -32,7 +34,21 @@ void CanvasLevelUpScript::start() {
 }
 
 void CanvasLevelUpScript::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    platform::driverHooks().dumpState.erase("CanvasLevelUpScript");
+}
+
+nlohmann::ordered_json CanvasLevelUpScript::dumpState() const {
+    nlohmann::ordered_json j;
+    j["palier"] = palier;
+    j["palierChanger"] = palierChanger;
+    j["doitChanger"] = doitChanger;
+    j["Level"] = Level;
+    j["points"] = points;
+    j["marche"] = marche;
+    j["transition"] = transition;
+    return j;
 }
 
 void CanvasLevelUpScript::update() {

@@ -4,6 +4,8 @@
 // game scene is loaded again on the next stage with the run handed over.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine.h"
 
 class CanvasLevelUpScript : public platform::Behaviour {
@@ -42,6 +44,9 @@ public:
     void lancementSuite() { lancementNextDecor(); }
 
     static constexpr int kLastThreshold = 9999999;  // the last stage never ends
+
+    // Every field by its own name, for --dump-state.
+    nlohmann::ordered_json dumpState() const;
 
 private:
     void checkThreshold();

@@ -80,6 +80,12 @@ TEST(StageChangeScenario, AutoplayReachesAsiaAndTheRunCarriesOverTheReload) {
         << "the first salvo of a stage counts";
     EXPECT_NEAR(match["vitesseZombie"].get<float>(), handedOver["vitesseZomb"].get<float>() + 0.0064f, 1e-5);
     EXPECT_EQ(match["gameState"], 1);
+    ASSERT_TRUE(state.contains("CanvasLevelUpScript"));
+    const json& levelUp = state["CanvasLevelUpScript"];
+    EXPECT_EQ(levelUp["points"], 3) << "the special zombie is worth one more in asia";
+    EXPECT_EQ(levelUp["Level"], 1);
+    EXPECT_EQ(levelUp["palier"], scoreBefore + 120);
+    EXPECT_EQ(levelUp["marche"], true);
 }
 
 }  // namespace
