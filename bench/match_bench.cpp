@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/driver.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -35,11 +36,12 @@ using platform::GameObject;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWalkers = 5;
-constexpr int kHeads = 6;
+constexpr int kHeads = 5;
+constexpr long kStrikeEvery = 12;  // frames: five strikes a second, each with its blood
 
 class BusyMatch {
 public:
-    BusyMatch() {
+    explicit BusyMatch(bool busy = true) {
         platform::setLogQuiet(true);
         dataDir_ = std::filesystem::temp_directory_path() / "quillmoor-match-bench";
         std::filesystem::create_directories(dataDir_);
@@ -57,6 +59,7 @@ public:
         engine_.frame(kFrame);
         platform::EventSystem::queueClick("PopUpButtonRight");  // the terms, on a first launch
         for (int i = 0; i < 60 && !play::overlayAcceptsTaps(); ++i) engine_.frame(kFrame);
+        if (!busy) return;  // autoplay starts the run itself
         platform::InputState::pointerDown(0, {540, 960});  // the middle of the field
         engine_.frame(kFrame);
         platform::InputState::pointerUp(0, {540, 960});
@@ -80,7 +83,11 @@ public:
         ++frames_;
     }
 
-    long frames() const { return frames_; }
+    // One frame as the driver runs it with --autoplay: the player first, then the frame.
+    void autoplayFrame() {
+        if (auto& hook = platform::driverHooks().autoplay) hook();
+        engine_.frame(kFrame);
+    }
 
 private:
     GameControl& game() { return *GameControl::instance; }
@@ -103,12 +110,17 @@ private:
 
     // A strike's worth every few frames: a head, its blood, now and then a coin.
     void keepHeadsFlying() {
+        // The pool's copies, not the controller's list, which records every launch and keeps growing.
+        if (heads_.empty())
+            for (auto* o : ObjectPooler::instance->pooledObjects)
+                if (o->compareTag("Head")) heads_.push_back(o->getComponent<HeadScript>());
         int flying = 0;
-        for (auto* h : game().head)
-            if (h->activeInHierarchy() && !h->getComponent<HeadScript>()->isPanier()) ++flying;
-        if (flying < kHeads && frames_ % 8 == 0) {
-            const float x = 0.13f + 0.005f * static_cast<float>(frames_ % 40 / 8);
+        for (auto* h : heads_)
+            if (h->gameObject().activeInHierarchy() && !h->isPanier()) ++flying;
+        if (flying < kHeads && frames_ % kStrikeEvery == 0) {
+            const float x = 0.13f + 0.005f * static_cast<float>(frames_ / kStrikeEvery % 5);
             game().departTete(0, 2, x, -0.157f, false, false);
+            heads_.clear();  // the pool may have grown
         }
     }
 
@@ -116,6 +128,7 @@ private:
     platform::Engine engine_;
     std::vector<std::unique_ptr<platform::EngineModule>> modules_;
     std::vector<GameObject*> walkers_;
+    std::vector<HeadScript*> heads_;
     long frames_ = 0;
 };
 
@@ -135,6 +148,23 @@ void BM_BusyMatchFrame(benchmark::State& state) {
     state.counters["x_real_time"] = kFrame / perFrame;
 }
 BENCHMARK(BM_BusyMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A whole match as --autoplay plays it, the player's decisions included.
+void BM_AutoplayMatchFrame(benchmark::State& state) {
+    BusyMatch match(false);
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        match.autoplayFrame();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frames;
+    }
+    const double perFrame = seconds / static_cast<double>(frames);
+    state.counters["us_per_frame"] = perFrame * 1e6;
+    state.counters["x_real_time"] = kFrame / perFrame;
+}
+BENCHMARK(BM_AutoplayMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

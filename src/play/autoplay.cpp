@@ -9,6 +9,7 @@
 #include "platform/physics.h"
 #include "platform/ui.h"
 #include "play/game_control.h"
+#include "play/object_pooler.h"
 #include "play/girl_script.h"
 #include "play/play_rules.h"
 #include "play/zombie0_script.h"
@@ -93,9 +94,21 @@ bool Autoplay::pressButtons() {
     return false;
 }
 
-bool Autoplay::innocentInZone() const {
-    for (GameObject* walker : GameControl::instance->zomb) {
-        if (!walker->activeInHierarchy()) continue;
+// The walkers on the field: the pool's active copies (the controller's list records every spawn and
+// only grows, so a long run would make it slow to scan).
+std::vector<GameObject*> Autoplay::walkersInPlay() const {
+    std::vector<GameObject*> out;
+    if (!ObjectPooler::instance) return out;
+    for (GameObject* o : ObjectPooler::instance->pooledObjects) {
+        if (!o->activeInHierarchy()) continue;
+        if (o->compareTag("Zombie0") || o->compareTag("Zombie1") || o->compareTag("Zombie2") || o->compareTag("Girl"))
+            out.push_back(o);
+    }
+    return out;
+}
+
+bool Autoplay::innocentInZone(const std::vector<GameObject*>& walkers) const {
+    for (GameObject* walker : walkers) {
         auto* girl = walker->getComponent<GirlScript>();
         if (!girl || girl->state != 0) continue;
         const float x = nextX(*walker), step = stepOf(*walker);
@@ -105,9 +118,8 @@ bool Autoplay::innocentInZone() const {
     return false;
 }
 
-bool Autoplay::zombieWantsStrike() const {
-    for (GameObject* walker : GameControl::instance->zomb) {
-        if (!walker->activeInHierarchy()) continue;
+bool Autoplay::zombieWantsStrike(const std::vector<GameObject*>& walkers) const {
+    for (GameObject* walker : walkers) {
         const float x = nextX(*walker), step = stepOf(*walker);
         if (auto* z = walker->getComponent<Zombie0Script>(); z && z->state == 0) {
             if (strikeNow(x, step, kBestNormal)) return true;
@@ -135,6 +147,7 @@ void Autoplay::play() {
         return;
     }
     if (game->gameState != 1) return;
-    if (innocentInZone()) return;
-    if (zombieWantsStrike()) tapField();
+    const auto walkers = walkersInPlay();
+    if (innocentInZone(walkers)) return;
+    if (zombieWantsStrike(walkers)) tapField();
 }

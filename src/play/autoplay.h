@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -28,8 +29,9 @@ public:
 private:
     void play();
     bool pressButtons();
-    bool innocentInZone() const;
-    bool zombieWantsStrike() const;
+    std::vector<platform::GameObject*> walkersInPlay() const;
+    bool innocentInZone(const std::vector<platform::GameObject*>& walkers) const;
+    bool zombieWantsStrike(const std::vector<platform::GameObject*>& walkers) const;
     void tapField();
 
     bool released_ = true;
