@@ -55,7 +55,8 @@ void addCoinCounter(Engine& engine, GameObject& canvas, float top) {
     auto& text = amount.addComponent<platform::Text>();
     text.rectTransform().setSizeDelta({0.26f, 0.09f});
     text.setAlignment(platform::TextAnchor::MiddleRight);
-    text.setFontSize(64);
+    text.setFontSize(70);
+    text.setColor({1, 0.86f, 0.2f, 1});  // the game scene's coin yellow
     text.setOutline(true, {0.14f, 0.12f, 0.13f, 1}, 8);
     text.setText("0");
     counter.addComponent<CoinUIscript>().textCoins = &text;
