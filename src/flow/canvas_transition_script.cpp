@@ -39,6 +39,16 @@ void setLocalY(GameObject* o, float y) {
 
 float localX(const GameObject* o) { return o ? o->transform().localPosition().x : 0; }
 
+void approachX(GameObject* o, float x, float f) {
+    if (o) setLocalX(o, localX(o) + (x - localX(o)) * f);
+}
+
+void approachY(GameObject* o, float y, float f) {
+    if (!o) return;
+    const float now = o->transform().localPosition().y;
+    setLocalY(o, now + (y - now) * f);
+}
+
 // Moves the object's local (x, y) toward `target` by the fraction `f` of the remaining distance.
 void approach(GameObject* o, Vec2 target, float f) {
     if (!o) return;
@@ -154,33 +164,31 @@ void CanvasTransitionScript::activation() {
 void CanvasTransitionScript::ouverture() {
     if (left && !left->activeSelf()) activation();
     const float f = std::clamp(platform::Time::deltaTime() * vitesse * 0.5f, 0.0f, 1.0f);
-    const float w = largeurLeftRight;
-    const float h = halfHeight_;
-    objectif = {-1.5f * w - kBeyond, 0};
-    approach(left, {objectif.x, left ? left->transform().localPosition().y : 0}, f);
-    objectif = {1.5f * w + kBeyond, 0};
-    approach(right, {objectif.x, right ? right->transform().localPosition().y : 0}, f);
-    objectif = {0, 1.5f * h + kBeyond};
-    approach(top, {top ? top->transform().localPosition().x : 0, objectif.y}, f);
-    objectif = {0, -1.5f * h - kBeyond};
-    approach(down, {down ? down->transform().localPosition().x : 0, objectif.y}, f);
-    if (!left || localX(left) <= -1.5f * w) finOuverture();
+    movePanels(1.5f, kBeyond, f);
+    if (!left || localX(left) <= -1.5f * largeurLeftRight) finOuverture();
 }
 
+// Twice as fast as the opening.
 void CanvasTransitionScript::fermetureStep() {
     if (left && !left->activeSelf()) activation();
     const float f = std::clamp(platform::Time::deltaTime() * vitesse, 0.0f, 1.0f);
+    movePanels(0.5f, -kBeyond, f);
+    if (!left || localX(left) >= -0.5f * largeurLeftRight) finFermeture();
+}
+
+// Each panel moves the fraction f of the way toward factor × W (or H) plus `beyond` outwards from
+// the middle, keeping its other coordinate.
+void CanvasTransitionScript::movePanels(float factor, float beyond, float f) {
     const float w = largeurLeftRight;
     const float h = halfHeight_;
-    objectif = {-0.5f * w + kBeyond, 0};
-    approach(left, {objectif.x, left ? left->transform().localPosition().y : 0}, f);
-    objectif = {0.5f * w - kBeyond, 0};
-    approach(right, {objectif.x, right ? right->transform().localPosition().y : 0}, f);
-    objectif = {0, 0.5f * h - kBeyond};
-    approach(top, {top ? top->transform().localPosition().x : 0, objectif.y}, f);
-    objectif = {0, -0.5f * h + kBeyond};
-    approach(down, {down ? down->transform().localPosition().x : 0, objectif.y}, f);
-    if (!left || localX(left) >= -0.5f * w) finFermeture();
+    objectif = {-(factor * w + beyond), 0};
+    approachX(left, objectif.x, f);
+    objectif = {factor * w + beyond, 0};
+    approachX(right, objectif.x, f);
+    objectif = {0, factor * h + beyond};
+    approachY(top, objectif.y, f);
+    objectif = {0, -(factor * h + beyond)};
+    approachY(down, objectif.y, f);
 }
 
 void CanvasTransitionScript::finOuverture() {

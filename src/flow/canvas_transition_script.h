@@ -65,6 +65,7 @@ private:
     bool stageChangeMode() const;
     void ouverture();
     void fermetureStep();
+    void movePanels(float factor, float beyond, float f);
     void ouvertureLevelUp();
     void fermetureLevelUpStep();
     void finOuverture();
