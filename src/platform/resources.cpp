@@ -174,7 +174,10 @@ std::map<std::string, Sprite> Resources::loadAll(const std::string& folderPath) 
 }
 
 void Resources::setRoot(std::string root) {
-    cache().root = std::move(root);
+    // Kept absolute so every loader (pictures, sounds) resolves it the same way.
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(root, ec);
+    cache().root = ec ? std::move(root) : absolute.lexically_normal().string();
     clearCache();
 }
 
