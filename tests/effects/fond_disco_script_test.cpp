@@ -35,7 +35,9 @@ TEST_F(FondDiscoScriptTest, EachBackdropFadesInOverTheStageBackgroundHidesItAndF
         SpriteRenderer& r = b.renderer(game());
         EXPECT_FALSE(r.enabled()) << "off until its mode starts";
         EXPECT_EQ(r.color().a, 0);
-        if (r.sprite().valid()) EXPECT_EQ(r.sprite().name(), b.picture);
+        if (r.sprite().valid()) {
+            EXPECT_EQ(r.sprite().name(), b.picture);
+        }
 
         platform::Time::setTimeScale(b.timeScale);
         platform::Time::setFixedDeltaTime(b.timeScale / 60);

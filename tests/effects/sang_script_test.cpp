@@ -66,7 +66,9 @@ TEST_F(SangScriptTest, ADropThatFallsThroughTheGroundSticksThereAsASplat) {
     ASSERT_TRUE(stepUntil([&] { return d.spriteRenderer->sortingLayerName() == "SangBougePas"; }, 120));
     EXPECT_EQ(d.rb2d->bodyType(), platform::BodyType::Static);
     EXPECT_FLOAT_EQ(d.transform().rotation(), 0) << "upright";
-    if (d.spriteRenderer->sprite().valid()) EXPECT_EQ(d.spriteRenderer->sprite().name(), "2");
+    if (d.spriteRenderer->sprite().valid()) {
+        EXPECT_EQ(d.spriteRenderer->sprite().name(), "2");
+    }
     const float y = d.transform().position().y;
     step(30);
     EXPECT_FLOAT_EQ(d.transform().position().y, y) << "it stays where it landed";
