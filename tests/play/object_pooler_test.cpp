@@ -84,7 +84,7 @@ TEST_F(ObjectPoolerTest, ASecondPoolerRemovesItself) {
     o.addComponent<ObjectPooler>();
     step();
     EXPECT_EQ(ObjectPooler::instance, &first);
-    EXPECT_TRUE(o.destroyed());
+    EXPECT_FALSE(engine.isAlive(&o));  // gone at the end of the frame; never touch it again
 }
 
 }  // namespace
