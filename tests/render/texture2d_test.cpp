@@ -43,7 +43,7 @@ TEST_F(ScreenReadBack, ReadsTheRectangleAskedForIntoItsPlace) {
     addCamera();
     addSprite("top", {0, 1, 0, 1}, {1, 0.5f}, {0.5f, 0}, {0, 0.4f});  // y from 0.4 to 0.9 of 1
     step();
-    // The spec'd square of the screenshot: W × W starting at y = H/2 − W/2.
+    // The screenshot's square: W × W starting at y = H/2 − W/2.
     auto t = Texture2D::create(kWidth, kWidth);
     t->readPixels({0, kHeight / 2.0f - kWidth / 2.0f, kWidth, kWidth}, 0, 0);
     EXPECT_TRUE(testing_support::near(t->getPixel(50, 5), Color::black()));
