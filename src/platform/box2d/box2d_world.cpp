@@ -698,6 +698,14 @@ void Box2dWorld::compact() {
 
 }  // namespace platform::box2d
 
+// Box2D times every island of every step for its profile (b2World::GetProfile), which we never
+// read; on the clock it uses that was a tenth of a busy frame. These definitions take the place of
+// the library's (its calls to them go through the dynamic linker, and a static Box2D would simply
+// not need its own), so the profile reads 0 and the step costs no clock reads.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+
 namespace platform {
 
 std::unique_ptr<EngineModule> createPhysicsModule(Engine& engine) {
