@@ -159,9 +159,7 @@ void OpenAlOutput::syncVoice(const detail::AudioVoice& voice, float gain, bool p
         return;
     }
     if (!entry.source) return;
-    alSourcef(entry.source, AL_GAIN, gain);
-    alSourcef(entry.source, AL_PITCH, voice.pitch);
-    alSourcei(entry.source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    setProperties(entry, gain, voice.pitch, voice.loop);
     if (voice.seeks != entry.seeks) {
         entry.seeks = voice.seeks;
         const float length = voice.clip->length();
@@ -178,6 +176,15 @@ void OpenAlOutput::syncVoice(const detail::AudioVoice& voice, float gain, bool p
     }
 }
 
+void OpenAlOutput::setProperties(VoiceSource& entry, float gain, float pitch, bool loop) {
+    if (gain != entry.gain) alSourcef(entry.source, AL_GAIN, gain);
+    if (pitch != entry.pitch) alSourcef(entry.source, AL_PITCH, pitch);
+    if (loop != entry.loop) alSourcei(entry.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    entry.gain = gain;
+    entry.pitch = pitch;
+    entry.loop = loop;
+}
+
 void OpenAlOutput::startVoice(VoiceSource& entry, const detail::AudioVoice& voice, float gain, bool paused) {
     entry.seeks = voice.seeks;
     const ALuint buffer = bufferFor(voice.clip);
@@ -192,6 +199,9 @@ void OpenAlOutput::startVoice(VoiceSource& entry, const detail::AudioVoice& voic
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, voice.pitch);
     alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    entry.gain = gain;
+    entry.pitch = voice.pitch;
+    entry.loop = voice.loop;
     const double length = voice.clip->length();
     if (voice.time > 0) alSourcef(source, AL_SEC_OFFSET, static_cast<float>(std::min(voice.time, std::max(0.0, length - 1e-4))));
     if (!paused) {

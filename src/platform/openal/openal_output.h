@@ -44,7 +44,13 @@ private:
         std::uint64_t seeks = 0;
         bool playing = false;
         std::uint64_t mark = 0;
+        // As last handed to the source: OpenAL recomputes a source's whole mix whenever one of
+        // its properties is set, even to the same value.
+        float gain = 0;
+        float pitch = 1;
+        bool loop = false;
     };
+    void setProperties(VoiceSource& entry, float gain, float pitch, bool loop);
     void syncVoice(const detail::AudioVoice& voice, float gain, bool paused);
     void startVoice(VoiceSource& entry, const detail::AudioVoice& voice, float gain, bool paused);
     unsigned bufferFor(const AudioClipPtr& clip);
