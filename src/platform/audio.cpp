@@ -71,9 +71,25 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int ch
       channels_(std::clamp(channels, 1, 2)),
       frequency_(std::max(frequency, 1)) {
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+    frames_ = samples_.size() / static_cast<std::size_t>(channels_);
 }
 
-std::size_t AudioClip::frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+AudioClip::AudioClip(std::string name, std::size_t frames, int channels, int frequency, Decoder decode)
+    : name_(std::move(name)),
+      decode_(std::move(decode)),
+      channels_(std::clamp(channels, 1, 2)),
+      frequency_(std::max(frequency, 1)),
+      frames_(frames) {}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (decode_) {
+        Decoder decode = std::move(decode_);
+        decode_ = nullptr;
+        samples_ = decode();
+        samples_.resize(frames_ * static_cast<std::size_t>(channels_));
+    }
+    return samples_;
+}
 
 float AudioClip::length() const { return static_cast<float>(static_cast<double>(frames()) / frequency_); }
 

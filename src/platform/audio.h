@@ -36,21 +36,30 @@ namespace platform {
 // A decoded sound: 16-bit samples, mono or stereo, shared by every channel that plays it.
 class AudioClip {
 public:
+    // Gives the interleaved samples of a clip whose decoding was put off.
+    using Decoder = std::function<std::vector<std::int16_t>()>;
+
     // `samples` are interleaved frames of `channels` (1 or 2) samples each.
     AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency);
+    // A clip of known length decoded on the first samples() call, so a long track costs nothing
+    // until it is played. The decoded samples are cut or padded with silence to `frames`, so the
+    // length never changes under a channel that is playing it. Audio runs on the main thread.
+    AudioClip(std::string name, std::size_t frames, int channels, int frequency, Decoder decode);
 
     const std::string& name() const { return name_; }  // the file name without extension
     float length() const;                              // seconds
     int frequency() const { return frequency_; }       // frames per second
     int channels() const { return channels_; }
-    std::size_t frames() const;
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    std::size_t frames() const { return frames_; }
+    const std::vector<std::int16_t>& samples() const;
 
 private:
     std::string name_;
-    std::vector<std::int16_t> samples_;
+    mutable std::vector<std::int16_t> samples_;
+    mutable Decoder decode_;  // empty once decoded
     int channels_;
     int frequency_;
+    std::size_t frames_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -125,4 +125,31 @@ TEST_F(AudioClipTest, MissingOrBrokenFilesGiveNullClipsAndOneWarningEach) {
     EXPECT_EQ(channel.time(), 0);
 }
 
+TEST_F(AudioClipTest, ATrackIsDecodedWhenFirstUsedWithTheLengthItsHeaderGave) {
+    writeOgg(resources.file("Music/1.ogg"), 0.75);
+    writeOgg(resources.file("Music/2.ogg"), 0.5);
+    SF_INFO info{};
+    SNDFILE* file = sf_open(resources.file("Music/1.ogg").c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr);
+    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);  // as the game reads it
+    std::vector<std::int16_t> expected(static_cast<std::size_t>(info.frames) * 2);
+    sf_readf_short(file, expected.data(), info.frames);
+    sf_close(file);
+
+    auto track = Audio::music("1");
+    auto gone = Audio::music("2");
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_EQ(track->frames(), static_cast<std::size_t>(info.frames));
+    EXPECT_EQ(track->samples(), expected);
+    EXPECT_EQ(track->frames(), static_cast<std::size_t>(info.frames)) << "decoding keeps the length";
+
+    // A track that vanished before it was first played keeps its length and plays as silence.
+    const std::size_t frames = gone->frames();
+    std::filesystem::remove(resources.file("Music/2.ogg"));
+    EXPECT_EQ(gone->samples(), std::vector<std::int16_t>(frames * 2, 0));
+    EXPECT_EQ(gone->frames(), frames);
+    EXPECT_EQ(warningsAbout("2.ogg").size(), 1u);
+}
+
 }  // namespace

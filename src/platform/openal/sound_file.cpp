@@ -26,11 +26,12 @@ std::vector<std::int16_t> mixToMono(const std::vector<std::int16_t>& samples, in
     return mono;
 }
 
-}  // namespace
+using SoundHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-AudioClipPtr SoundFile::read(const std::string& path) {
-    SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+// Null (with a warning) when the file cannot be read or holds no audio.
+SoundHandle openSound(const std::string& path, SF_INFO& info) {
+    info = SF_INFO{};
+    SoundHandle file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file) {
         logWarningOnce("cannot read the sound " + path + ": " + sf_strerror(nullptr));
         return nullptr;
@@ -41,20 +42,46 @@ AudioClipPtr SoundFile::read(const std::string& path) {
     }
     // Floating-point files would otherwise wrap round when read as 16-bit samples.
     sf_command(file.get(), SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+    return file;
+}
+
+// The file's samples, more than two channels mixed down to mono.
+std::vector<std::int16_t> decode(SNDFILE* file, const SF_INFO& info, const std::string& path) {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    const sf_count_t got = sf_readf_short(file.get(), samples.data(), info.frames);
+    const sf_count_t got = sf_readf_short(file, samples.data(), info.frames);
     if (got < info.frames) {
         logWarningOnce("the sound " + path + " is cut short: " + std::to_string(got) + " of " +
                        std::to_string(info.frames) + " frames read");
         samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * static_cast<std::size_t>(info.channels));
     }
-    int channels = info.channels;
-    if (channels > 2) {
-        samples = mixToMono(samples, channels);
-        channels = 1;
-    }
-    return std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), std::move(samples), channels,
-                                       info.samplerate);
+    return info.channels > 2 ? mixToMono(samples, info.channels) : samples;
+}
+
+// Compressed files take most of the start-up to decode and are mostly music, of which one track
+// plays at a time: they are decoded when first played. Their header gives the exact length.
+bool decodeLater(const SF_INFO& info) { return (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG; }
+
+}  // namespace
+
+AudioClipPtr SoundFile::read(const std::string& path) {
+    SF_INFO info;
+    SoundHandle file = openSound(path, info);
+    if (!file) return nullptr;
+    const std::string name = std::filesystem::path(path).stem().string();
+    const int channels = info.channels > 2 ? 1 : info.channels;
+    if (!decodeLater(info)) return std::make_shared<AudioClip>(name, decode(file.get(), info, path), channels, info.samplerate);
+    const SF_INFO header = info;
+    auto later = [path, header]() -> std::vector<std::int16_t> {
+        SF_INFO info;
+        SoundHandle file = openSound(path, info);
+        if (!file) return {};  // gone since it was listed: it plays as silence
+        if (info.channels != header.channels) {
+            logWarningOnce("the sound " + path + " changed since it was loaded; it plays as silence");
+            return {};
+        }
+        return decode(file.get(), info, path);
+    };
+    return std::make_shared<AudioClip>(name, static_cast<std::size_t>(info.frames), channels, info.samplerate, later);
 }
 
 }  // namespace platform
