@@ -40,13 +40,14 @@ SoundHandle openSound(const std::string& path, SF_INFO& info) {
         logWarningOnce("cannot read the sound " + path + ": no audio in it");
         return nullptr;
     }
-    // Floating-point files would otherwise wrap round when read as 16-bit samples.
-    sf_command(file.get(), SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     return file;
 }
 
 // The file's samples, more than two channels mixed down to mono.
 std::vector<std::int16_t> decode(SNDFILE* file, const SF_INFO& info, const std::string& path) {
+    // Floating-point files (Vorbis decodes to floats) would otherwise wrap round when read as
+    // 16-bit samples. This scans the whole file for its peak, so it waits for the decoding.
+    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
     const sf_count_t got = sf_readf_short(file, samples.data(), info.frames);
     if (got < info.frames) {
