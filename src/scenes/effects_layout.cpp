@@ -16,6 +16,7 @@
 #include "play/game_control.h"
 #include "play/object_pooler.h"
 #include "scenery/decors_script.h"
+#include "scenes/game_scene.h"
 
 namespace scenes {
 
@@ -80,7 +81,7 @@ void sizePool(Engine& engine) {
 }
 
 FondDiscoScript& addFondDisco(Engine& engine, GameControl& game, DecorsScript* decors) {
-    auto& o = engine.createObject("FondDisco");
+    auto& o = engine.createObject("FondDisco", engine.find(kStageRoot));  // covers the screen as the others
     auto& renderer = o.addComponent<SpriteRenderer>();
     renderer.setSortingLayerName("Default");
     renderer.setSortingOrder(kFondDiscoOrder);

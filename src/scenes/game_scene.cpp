@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "flow/canvas_intro_script.h"
@@ -206,10 +207,13 @@ GameObject& buildBlood(Engine& engine) {
 }
 
 // The light spot of the mirror ball: its holder and the spot itself, which the disco mode turns.
+// Small and bright, so the three hundred of them sparkle over the stage rather than fog it.
+constexpr float kSpotScale = 0.45f;
 GameObject& buildFacette(Engine& engine) {
     auto& o = engine.createObject("Facette");
     o.setTag("Facette");
     auto& spot = engine.createObject("Spot", &o);
+    spot.transform().setLocalScale({kSpotScale, kSpotScale, 1});
     auto& r = addSprite(spot, "Default", 40);
     r.setSprite(ui("lightSpot"));
     r.setColor({1, 1, 1, 0});
@@ -280,16 +284,57 @@ struct Backgrounds {
     FondRalentiScript* ralenti = nullptr;
 };
 
-Backgrounds addBackgrounds(Engine& engine) {
+// The stage pictures are 1 × 2.22 units, centred. They grow about the walkers' ground line, which
+// stays under their feet, until they cover the screen of any shape and the camera's kick never
+// shows past their edges.
+GameObject& addStageRoot(Engine& engine, float h) {
+    constexpr float kHalfPicture = 2400 / 1080.0f / 2, kKickX = 0.015f, kKickY = 0.01f;
+    const float cover = std::max({1 + 2 * kKickX, (h + kKickY - kGround) / (kHalfPicture - kGround),
+                                  (h + kKickY + kGround) / (kHalfPicture + kGround)});
+    auto& root = engine.createObject(kStageRoot);
+    root.transform().setLocalScale({cover, cover, 1});
+    root.transform().setLocalPosition({0, kGround * (1 - cover), 0});
+    return root;
+}
+
+Backgrounds addBackgrounds(Engine& engine, GameObject& stage) {
     Backgrounds b;
-    auto& fond = engine.createObject("Fond");
+    auto& fond = engine.createObject("Fond", &stage);
     b.main = &addSprite(fond, "Default", -100);
     fond.addComponent<FondScript>();
-    auto& ralenti = engine.createObject("FondRalenti");
+    auto& ralenti = engine.createObject("FondRalenti", &stage);
     addSprite(ralenti, "Default", -99);
     b.ralenti = &ralenti.addComponent<FondRalentiScript>();
     b.ralenti->SpriteRendererFondPrincipal = b.main;
     return b;
+}
+
+// A drop sticks where it leaves the strip below the feet. Over the field the strip's lower edge is
+// ragged, narrow columns of scattered depths, so the splats spread over the ground in front of the
+// walkers instead of lining up on one row; a flat strip carries on past the screen edges.
+void addBloodGround(Engine& engine) {
+    constexpr float kTop = kGround + 0.005f;
+    constexpr float kShallowest = 0.012f, kDeepest = 0.13f;  // from the strip's top
+    constexpr float kColumn = 0.02f, kFieldEdge = 0.62f;
+    constexpr float kGolden = 0.618034f;  // consecutive columns far apart in depth, none repeating
+    auto& strip = engine.createObject("BoxSolSang");
+    strip.setTag("BoxSolSang");
+    strip.transform().setLocalPosition({0, kTop, 0});
+    auto addBox = [&strip](float left, float right, float depth) {
+        auto& box = strip.addComponent<platform::BoxCollider2D>(Vec2{right - left, depth});
+        box.setOffset({(left + right) / 2, -depth / 2});
+        box.setIsTrigger(true);
+        box.setLayer(layers::kBloodGround);
+    };
+    const int columns = static_cast<int>(2 * kFieldEdge / kColumn + 0.5f);
+    for (int i = 0; i < columns; ++i) {
+        const float scatter = std::fmod(static_cast<float>(i) * kGolden, 1.0f);
+        const float left = -kFieldEdge + static_cast<float>(i) * kColumn;
+        addBox(left, left + kColumn, kShallowest + scatter * (kDeepest - kShallowest));
+    }
+    constexpr float kOuter = 1.5f;
+    addBox(-kOuter, -kFieldEdge, kShallowest);
+    addBox(kFieldEdge, kOuter, kShallowest);
 }
 
 // The floor the weapon lands on, and the strip where blood drops stick.
@@ -299,12 +344,7 @@ void addGround(Engine& engine) {
     sol.addComponent<platform::BoxCollider2D>(Vec2{3, 0.1f}).setLayer(layers::kFloor);
     sol.addComponent<SolScript>();
 
-    auto& strip = engine.createObject("BoxSolSang");
-    strip.setTag("BoxSolSang");
-    strip.transform().setLocalPosition({0, kGround - 0.015f, 0});
-    auto& box = strip.addComponent<platform::BoxCollider2D>(Vec2{3, 0.04f});
-    box.setIsTrigger(true);
-    box.setLayer(layers::kBloodGround);
+    addBloodGround(engine);
 }
 
 // The hoop: backboard (static), rim on a hinge at its board end with a motor holding it level, the
@@ -555,7 +595,7 @@ void layoutGameScene(Engine& engine) {
     const float h = halfHeight();
 
     auto& camera = addCamera(engine);
-    const Backgrounds backgrounds = addBackgrounds(engine);
+    const Backgrounds backgrounds = addBackgrounds(engine, addStageRoot(engine, h));
     addGround(engine);
     addHoop(engine);
     auto& character = addCharacter(engine, camera);

@@ -9,11 +9,14 @@
 namespace scenes {
 
 inline constexpr const char* kGameScene = "GameScene";
+// The root the stage's pictures hang under (background, slow motion, disco, scenery), scaled so
+// they cover the screen whatever its shape.
+inline constexpr const char* kStageRoot = "Plateau";
 
 // Scene data that the heads' flight and the hoop are tuned together on (tests read them).
 struct HoopLayout {
-    platform::Vec2 rimCentre{-0.31f, 0.22f};
-    float gravity = 2.75f;  // world units per second², down
+    platform::Vec2 rimCentre{-0.27f, 0.178f};
+    float gravity = 3.02f;  // world units per second², down
 };
 const HoopLayout& hoopLayout();
 
