@@ -26,9 +26,10 @@ void background(const PaintContext& c) {
         double x = std::fmod(i * 211.0 + 17, c.width), y = std::fmod(i * 137.0 + 29, Y(0.2));
         star(cr, x, y, 3 + (i % 3) * 2, Colour::hex(0xfff6c0), 0.0, 4);
     }
-    content::circle(cr, X(0.3), Y(0.78), 80, outlined(Colour::hex(0xfff3c4), 6));
-    content::circle(cr, X(0.27), Y(0.8), 14, content::flat(Colour::hex(0xe8d89a), 0));
-    content::circle(cr, X(0.33), Y(0.74), 20, content::flat(Colour::hex(0xe8d89a), 0));
+    // The moon sits in the sky's free corner, between the pause button and the progress bar.
+    content::circle(cr, X(-0.25), Y(0.76), 80, outlined(Colour::hex(0xfff3c4), 6));
+    content::circle(cr, X(-0.28), Y(0.78), 14, content::flat(Colour::hex(0xe8d89a), 0));
+    content::circle(cr, X(-0.22), Y(0.72), 20, content::flat(Colour::hex(0xe8d89a), 0));
     // Grass strip behind the court, then the court itself.
     bands(cr, 0, horizon, c.width, Y(-0.25) - horizon, {Colour::hex(0x2f7a4a), Colour::hex(0x2a6a42)});
     double court = Y(-0.25);

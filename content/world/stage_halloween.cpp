@@ -25,13 +25,14 @@ void background(const PaintContext& c) {
     for (int i = 0; i < 50; ++i)
         star(cr, std::fmod(i * 223.0 + 11, c.width), std::fmod(i * 149.0 + 23, Y(0.3)), 3 + (i % 3) * 2,
              Colour::hex(0xfff6c0), 0.0, 4);
-    glow(cr, X(-0.1), Y(0.78), 260, Colour::hex(0xfff3c4), 0.35);
-    content::circle(cr, X(-0.1), Y(0.78), 150, outlined(Colour::hex(0xfff3c4), 6));
-    content::circle(cr, X(-0.16), Y(0.82), 26, content::flat(Colour::hex(0xe8d89a), 0));
-    content::circle(cr, X(-0.04), Y(0.72), 34, content::flat(Colour::hex(0xe8d89a), 0));
-    content::circle(cr, X(-0.02), Y(0.86), 16, content::flat(Colour::hex(0xe8d89a), 0));
+    // The moon sits in the sky's free corner, between the pause button and the progress bar.
+    glow(cr, X(-0.255), Y(0.76), 170, Colour::hex(0xfff3c4), 0.35);
+    content::circle(cr, X(-0.255), Y(0.76), 92, outlined(Colour::hex(0xfff3c4), 6));
+    content::circle(cr, X(-0.292), Y(0.785), 16, content::flat(Colour::hex(0xe8d89a), 0));
+    content::circle(cr, X(-0.218), Y(0.723), 21, content::flat(Colour::hex(0xe8d89a), 0));
+    content::circle(cr, X(-0.206), Y(0.81), 10, content::flat(Colour::hex(0xe8d89a), 0));
     // A bat crossing the moon.
-    Point b{X(-0.05), Y(0.8)};
+    Point b{X(-0.225), Y(0.772)};
     content::polygon(cr, {{b.x, b.y}, {b.x - 30, b.y - 20}, {b.x - 60, b.y - 10}, {b.x - 45, b.y + 4}, {b.x - 20, b.y + 2},
                           {b.x, b.y + 10}, {b.x + 20, b.y + 2}, {b.x + 45, b.y + 4}, {b.x + 60, b.y - 10}, {b.x + 30, b.y - 20}},
                      content::flat(kOutline, 0));

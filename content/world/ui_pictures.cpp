@@ -398,14 +398,18 @@ void mirrorBall(cairo_t* cr, double w, double h) {
 }
 
 void lightSpot(cairo_t* cr, double w, double h) {
-    // White so the game's random tint gives each spot its colour.
-    for (int i = 0; i < 8; ++i) {
-        double r = (w / 2) * (1.0 - i * 0.11);
-        content::setColour(cr, kWhite.withAlpha(0.16 + i * 0.02));
-        cairo_new_path(cr);
-        cairo_arc(cr, w / 2, h / 2, r, 0, kTau);
-        cairo_fill(cr);
-    }
+    // White so the game's random tint gives each spot its colour: a bright core with a short,
+    // smooth rim, as a mirror ball's facet throws it (rings would band on a large spot).
+    cairo_pattern_t* light = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+    cairo_pattern_add_color_stop_rgba(light, 0.0, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(light, 0.55, 1, 1, 1, 0.8);
+    cairo_pattern_add_color_stop_rgba(light, 0.8, 1, 1, 1, 0.25);
+    cairo_pattern_add_color_stop_rgba(light, 1.0, 1, 1, 1, 0.0);
+    cairo_set_source(cr, light);
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h / 2, w / 2, 0, kTau);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
 }
 
 void cloudMass(cairo_t* cr, double w, double h, bool left) {
