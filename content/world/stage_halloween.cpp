@@ -33,8 +33,10 @@ void background(const PaintContext& c) {
     content::circle(cr, X(-0.206), Y(0.81), 10, content::flat(Colour::hex(0xe8d89a), 0));
     // A bat crossing the moon.
     Point b{X(-0.225), Y(0.772)};
-    content::polygon(cr, {{b.x, b.y}, {b.x - 30, b.y - 20}, {b.x - 60, b.y - 10}, {b.x - 45, b.y + 4}, {b.x - 20, b.y + 2},
-                          {b.x, b.y + 10}, {b.x + 20, b.y + 2}, {b.x + 45, b.y + 4}, {b.x + 60, b.y - 10}, {b.x + 30, b.y - 20}},
+    const double w = 0.65;  // a small bat against the moon
+    content::polygon(cr, {{b.x, b.y}, {b.x - 30 * w, b.y - 20 * w}, {b.x - 60 * w, b.y - 10 * w}, {b.x - 45 * w, b.y + 4 * w},
+                          {b.x - 20 * w, b.y + 2 * w}, {b.x, b.y + 10 * w}, {b.x + 20 * w, b.y + 2 * w}, {b.x + 45 * w, b.y + 4 * w},
+                          {b.x + 60 * w, b.y - 10 * w}, {b.x + 30 * w, b.y - 20 * w}},
                      content::flat(kOutline, 0));
     // The path at the bottom.
     double floorTop = Y(-0.26);
