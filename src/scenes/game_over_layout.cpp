@@ -1,5 +1,7 @@
 #include "scenes/game_over_layout.h"
 
+#include <algorithm>
+
 #include "flow/best_score_script.h"
 #include "flow/button_continue_script.h"
 #include "flow/double_coins_script.h"
@@ -98,7 +100,7 @@ GameObject& roundButton(Engine& engine, GameObject& parent, const std::string& n
     return o;
 }
 
-void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script) {
+void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script, float h) {
     auto& play = child(engine, "PartiePlay", panel);
 
     auto& posDouble = child(engine, "PosDoubleCoins", play, {0, -0.14f, 0});
@@ -118,7 +120,9 @@ void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script) 
     auto& quit = roundButton(engine, play, gameover::kQuit, "buttonQuit", {-0.36f, -0.42f, 0}, 0.16f,
                              [&script] { script.clickQuit(); });
     auto& share = roundButton(engine, play, "ButtonShare", "buttonShare", {0.36f, -0.42f, 0}, 0.16f, {});
-    auto& shot = roundButton(engine, play, "ButtonScreenshot", "buttonScreenshot", {0.36f, -0.64f, 0}, 0.14f, {});
+    // Under the share button, lifted on short screens so it stays whole above the bottom edge.
+    const float shotY = std::max(-0.64f, -h + 0.09f);
+    auto& shot = roundButton(engine, play, "ButtonScreenshot", "buttonScreenshot", {0.36f, shotY, 0}, 0.14f, {});
     auto& shotButton = shot.addComponent<platform::Button>();
     shotButton.setPressTint(false);  // the panel switches the press feedback on when it shows
 
@@ -192,7 +196,7 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     gameOver.screenBandeau = &banner;
     gameOver.bandeauScript = banner.getComponent<BandeauScript>();
     addContinueOffer(engine, panel, gameOver);
-    addFinalButtons(engine, panel, gameOver);
+    addFinalButtons(engine, panel, gameOver, h);
     gameOver.coinsUI = &addCoinCounter(engine, panel, h);
     gameOver.cotillons = &addConfetti(engine, panel);
     gameOver.gameCenterScript = engine.findObjectOfType<GameCenterScript>();
