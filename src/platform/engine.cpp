@@ -251,7 +251,7 @@ void Engine::activationChanged(GameObject& object, bool active) {
     // Index loop: a callback may add components to this object.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        if (auto* b = c->asBehaviour()) {
             if (active) {
                 wake(*b);
             } else {
@@ -442,7 +442,7 @@ void Engine::destroyTree(GameObject& object, std::vector<GameObject*>& dead) {
     if (object.dead_) return;
     object.dead_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+        if (auto* b = object.components_[i]->asBehaviour()) {
             stopRoutines(*b, 0);
             cancelInvokes(*b, nullptr);
             if (b->enabledNotified_) {

@@ -82,10 +82,11 @@ GameObject::~GameObject() = default;
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->behaviour_ = dynamic_cast<Behaviour*>(component.get());
     Component* raw = component.get();
     components_.push_back(std::move(component));
     raw->onAdded();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_->behaviourAdded(*b);
+    if (raw->behaviour_) engine_->behaviourAdded(*raw->behaviour_);
 }
 
 void GameObject::setActive(bool active) {

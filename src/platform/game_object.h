@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class Behaviour;
 class Engine;
 class GameObject;
 
@@ -60,6 +61,9 @@ public:
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
     Engine& engine() const;
+    // This component as a Behaviour, or null: what a dynamic_cast gives, without its cost in the
+    // loops that run every frame.
+    Behaviour* asBehaviour() const { return behaviour_; }
 
 protected:
     Component() = default;
@@ -73,6 +77,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* object_ = nullptr;
+    Behaviour* behaviour_ = nullptr;  // set when attached
 };
 
 class GameObject {

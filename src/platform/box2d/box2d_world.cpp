@@ -671,18 +671,20 @@ void Box2dWorld::deliver(const ContactEvent& event, ColliderRecord& self, Collid
     }
     for (GameObject* receiver : receivers) {
         if (!receiver) continue;
+        // Only a callback can free the receiver or switch it off: it is checked again after each.
+        if (!engine_.isAlive(receiver) || !receiver->activeInHierarchy()) continue;
         const auto& components = receiver->components();
         const std::size_t count = components.size();  // behaviours added by a callback hear the next event
         for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-            if (self.dead || other.dead) return;
-            if (!engine_.isAlive(receiver) || !receiver->activeInHierarchy()) break;
-            auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+            Behaviour* behaviour = components[i]->asBehaviour();
             if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
             switch (event.kind) {
                 case ContactEvent::Kind::TriggerEnter: behaviour->onTriggerEnter(otherObject); break;
                 case ContactEvent::Kind::TriggerExit: behaviour->onTriggerExit(otherObject); break;
                 case ContactEvent::Kind::CollisionEnter: behaviour->onCollisionEnter(collision); break;
             }
+            if (self.dead || other.dead) return;
+            if (!engine_.isAlive(receiver) || !receiver->activeInHierarchy()) break;
         }
     }
 }
