@@ -1,5 +1,7 @@
 #include "scenes/start_screen_layout.h"
 
+#include <algorithm>
+
 #include "flow/canvas_intro_script.h"
 #include "flow/canvas_jeu_script.h"
 #include "flow/langues_script.h"
@@ -85,9 +87,11 @@ void addClosing(platform::Animator& animator, CanvasIntroScript& intro, float lo
 
 GameObject& addStartScreen(Engine& engine, GameControl& control) {
     const float h = screenHalfHeight();
-    const float logoY = 0.7f * h;
-    const float tapY = -0.5f * h;
+    // On short screens the logo keeps clear of the coin counter above it and "TAP TO PLAY" of the
+    // button row below it.
+    const float logoY = std::min(0.7f * h, h - 0.29f);
     const float buttonsY = -h + 0.2f;
+    const float tapY = std::max(-0.5f * h, buttonsY + 0.19f);
 
     auto& screen = engine.createObject("CanvasIntro");
     auto& canvas = screen.addComponent<platform::Canvas>();
