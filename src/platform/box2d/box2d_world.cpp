@@ -261,6 +261,7 @@ void Box2dWorld::fixedStep(float dt) {
 }
 
 void Box2dWorld::prepare(float dt, bool stepping) {
+    ++pass_;
     if (ownersChanged_) {
         ownersChanged_ = false;
         for (auto& c : colliders_)
@@ -346,6 +347,8 @@ void Box2dWorld::syncBody(BodyRecord& r) {
     if (!wanted) return;
 
     const std::uint64_t stamp = stampOf(*r.object);
+    r.passStamp = stamp;
+    r.pass = pass_;
     if (stamp != r.stamp) {
         // The game moved the object: the body jumps there.
         r.stamp = stamp;
@@ -448,6 +451,8 @@ void Box2dWorld::syncCollider(ColliderRecord& c) {
         }
         if (!wanted) return;
         const std::uint64_t stamp = stampOf(*c.object);
+        owner.passStamp = stamp;
+        owner.pass = pass_;
         if (stamp != owner.stamp) {
             owner.stamp = stamp;
             const Pose pose = poseOf(*c.object);
@@ -468,7 +473,9 @@ void Box2dWorld::syncCollider(ColliderRecord& c) {
     }
 
     const std::uint32_t version = PhysicsAccess::shapeVersion(collider);
-    const std::uint64_t stamp = stampOf(*c.object);
+    // Nothing moves objects during the pass: the stamp its body read for the same object stands.
+    const bool sameObject = owner.object == c.object && owner.pass == pass_;
+    const std::uint64_t stamp = sameObject ? owner.passStamp : stampOf(*c.object);
     if (c.built && version == c.version && stamp == c.stamp) return;
     const BodyFrame frame{toUnits(owner.syncedPosition), owner.syncedAngle * kRadToDeg};
     std::string problem;

@@ -74,6 +74,7 @@ private:
     std::vector<std::unique_ptr<JointRecord>> joints_;
     bool ownersChanged_ = false;  // a Rigidbody2D came or went: colliders look for their body again
     bool anyDead_ = false;
+    std::uint64_t pass_ = 0;  // counts prepare() passes
 };
 
 }  // namespace platform::box2d

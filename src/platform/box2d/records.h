@@ -32,6 +32,8 @@ struct BodyRecord : detail::PhysicsHandle {
     float syncedAngle = 0;         // radians
     bool massDirty = true;
     std::vector<ColliderRecord*> colliders;
+    std::uint64_t pass = 0;       // the sync pass that last read the object's stamp ...
+    std::uint64_t passStamp = 0;  // ... and what it read
 };
 
 struct ColliderRecord : detail::PhysicsHandle {
