@@ -2,38 +2,14 @@
 // head to one strike.
 #pragma once
 
-#include "platform/engine.h"
-#include "play/play_rules.h"
+#include "play/walker_script.h"
 
-namespace platform {
-class Rigidbody2D;
-class SpriteRenderer;
-}  // namespace platform
-
-class Zombie2Script : public platform::Behaviour {
+class Zombie2Script : public WalkerScript {
 public:
-    platform::SpriteRenderer* spriteRenderer = nullptr;
-    platform::Rigidbody2D* rb2d = nullptr;
-    play::SpriteSheet spriteSheet;
-    int salve = 0;
-    bool disco = false;
-    int state = 0;  // 0 walking, 1 struck, 10 eating
-    int tailleAnim = 6;
-    float tempsAnim = 2.5f;
-    float tempsPasseeAnim = 0;
-    int quelleImageJoue = 0;
-    bool dodgeThis = false;
-    bool dodgeStarted = false;
-
-    void awake() override;
-    void update() override;
-
     void activation(int salve, bool disco, int layerOrder);
-    void bam();
+    void bam() override;
 
 private:
-    void bouffe();
-    void tropLoin();
-    void showFrame(const std::string& name);
-    platform::GameObject* overlay() const;
+    void bouffe() override;
+    void tropLoin() override;
 };
