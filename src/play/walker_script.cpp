@@ -69,7 +69,7 @@ void WalkerScript::update() {
             if (DodgeScript::instance) DodgeScript::instance->Activation();
         }
     }
-    if (state == 0 && gs == 1 && play::tappedInPlay() && play::inStrikeZone(p.x)) bam();
+    if (canBeStruck() && gs == 1 && play::tappedInPlay() && play::inStrikeZone(p.x)) bam();
     if (state == 0) {
         const float interval = tempsAnim / (100 * game->vitesseZombie * Time::timeScale());
         if (Time::realtimeSinceStartup() - tempsPasseeAnim >= interval) {

@@ -33,6 +33,8 @@ public:
     virtual void bam() = 0;
 
 protected:
+    // Whether a tap in the strike zone strikes it now.
+    virtual bool canBeStruck() const { return state == 0; }
     // The start of an activation: shown, in its salvo, walking.
     void beginActivation(int salve, bool disco);
     // The rest of it: pictures from `folder`, speed × the zombies' speed, and the dodge draw.

@@ -2,88 +2,18 @@
 
 #include "audio/sounds_control.h"
 #include "platform/physics.h"
-#include "platform/random.h"
 #include "platform/render.h"
-#include "play/camera_script.h"
-#include "play/dodge_script.h"
 #include "play/game_control.h"
-#include "state/variables.h"
-
-using platform::Random;
-using platform::Time;
 
 namespace {
 float speed() { return GameControl::instance ? GameControl::instance->vitesseZombie : 0.4784f; }
 }  // namespace
 
-void Zombie1Script::awake() {
-    spriteRenderer = gameObject().getComponent<platform::SpriteRenderer>();
-    rb2d = gameObject().getComponent<platform::Rigidbody2D>();
-}
-
-platform::GameObject* Zombie1Script::overlay() const {
-    return gameObject().childCount() > 0 ? gameObject().child(0) : nullptr;
-}
-
-void Zombie1Script::showFrame(const std::string& name) {
-    if (spriteRenderer) play::show(*spriteRenderer, spriteSheet, name);
-}
-
 void Zombie1Script::activation(int salveValue, bool discoValue, int layerOrder) {
-    gameObject().setActive(true);
-    salve = salveValue;
-    disco = discoValue;
-    state = 0;
+    beginActivation(salveValue, discoValue);
     vies = 3;
     chrono = 0;
-    spriteSheet = play::loadSheet(std::string("Zombies/Zombie1/") + (disco ? "Disco/" : "Standard/"));
-    quelleImageJoue = 0;
-    showFrame("0");
-    tempsPasseeAnim = Time::realtimeSinceStartup();
-    if (rb2d) play::startWalking(*rb2d, speed());
-    if (spriteRenderer) {
-        spriteRenderer->setSortingLayerName("ZombieBack");
-        spriteRenderer->setSortingOrder(layerOrder);
-        spriteRenderer->setColor(platform::Color::white());
-    }
-    if (auto* eating = overlay()) eating->setActive(false);
-    const int power = Variables::instance ? Variables::instance->getStatPowerGame("dodgeThis") : 0;
-    dodgeThis = Random::range(0, 101) <= power;
-    dodgeStarted = false;
-}
-
-void Zombie1Script::update() {
-    auto* game = GameControl::instance;
-    if (!game || !spriteRenderer) return;
-    const float h = CameraScript::halfHeight();
-    const platform::Vec2 p = transform().position().xy();
-    if (play::beyondRightOrBottom(*spriteRenderer, p, h)) {
-        tropLoin();
-        return;
-    }
-    const int gs = game->gameState;
-    // A stunned zombie does not eat until its stun is over.
-    if (state == 0 && !disco && p.x >= play::kArrival) {
-        if (gs == 1 && !dodgeThis) {
-            bouffe();
-        } else if (gs == 2) {
-            bouffe();
-        } else if ((gs == 1 || gs == 2) && dodgeThis && !dodgeStarted) {
-            dodgeStarted = true;
-            if (DodgeScript::instance) DodgeScript::instance->Activation();
-        }
-    }
-    if (vies > 0 && state != 10 && gs == 1 && play::tappedInPlay() && play::inStrikeZone(p.x)) bam();
-    if (state == 0) {
-        const float interval = tempsAnim / (100 * game->vitesseZombie * Time::timeScale());
-        if (Time::realtimeSinceStartup() - tempsPasseeAnim >= interval) {
-            quelleImageJoue = (quelleImageJoue + 1) % tailleAnim;
-            showFrame(std::to_string(quelleImageJoue));
-            tempsPasseeAnim = Time::realtimeSinceStartup();
-        }
-    }
-    float alpha = 1;
-    if (state == 1 && play::fadeAlpha(p.y, h, 0.43f, 0.1f, alpha)) spriteRenderer->setAlpha(alpha);
+    walkIn(std::string("Zombies/Zombie1/") + (disco ? "Disco/" : "Standard/"), 1, layerOrder);
 }
 
 void Zombie1Script::fixedUpdate() {

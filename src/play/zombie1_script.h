@@ -2,41 +2,24 @@
 // third of the speed (the first also starts the next salvo at once); the third knocks its head off.
 #pragma once
 
-#include "platform/engine.h"
-#include "play/play_rules.h"
+#include "play/walker_script.h"
 
-namespace platform {
-class Rigidbody2D;
-class SpriteRenderer;
-}  // namespace platform
-
-class Zombie1Script : public platform::Behaviour {
+class Zombie1Script : public WalkerScript {
 public:
-    platform::SpriteRenderer* spriteRenderer = nullptr;
-    platform::Rigidbody2D* rb2d = nullptr;
-    play::SpriteSheet spriteSheet;
-    int salve = 0;
-    bool disco = false;
-    int state = 0;  // 0 walking, 1 struck, 2 stunned, 10 eating
-    int tailleAnim = 12;
-    float tempsAnim = 2.5f;
-    float tempsPasseeAnim = 0;
-    int quelleImageJoue = 0;
-    bool dodgeThis = false;
-    bool dodgeStarted = false;
+    // state: 0 walking, 1 struck, 2 stunned, 10 eating
     int vies = 3;
     int chrono = 0;
 
-    void awake() override;
-    void update() override;
+    Zombie1Script() { tailleAnim = 12; }
+
     void fixedUpdate() override;
 
     void activation(int salve, bool disco, int layerOrder);
-    void bam();
+    void bam() override;
 
 private:
-    void bouffe();
-    void tropLoin();
-    void showFrame(const std::string& name);
-    platform::GameObject* overlay() const;
+    // Stunned, it can still be struck; only the eating and the headless one can't.
+    bool canBeStruck() const override { return vies > 0 && state != 10; }
+    void bouffe() override;
+    void tropLoin() override;
 };

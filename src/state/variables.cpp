@@ -26,6 +26,17 @@ auto* checked(Array& array, int index, const char* what) {
     return static_cast<decltype(&array[0])>(nullptr);
 }
 
+// One video watched for an item: flagged as started and one video fewer on its price. Returns the
+// price (nullptr for a bad index) so the caller saves and counts an unlock.
+template <class Prices, class Flags>
+auto* watchOneVideo(Prices& prices, Flags& started, int index, const char* what) {
+    auto* price = checked(prices, index, what);
+    if (!price) return price;
+    started[static_cast<std::size_t>(index)] = true;
+    --*price;
+    return price;
+}
+
 template <class Array>
 int countZeros(const Array& prices) {
     return static_cast<int>(std::count(prices.begin(), prices.end(), 0));
@@ -345,29 +356,21 @@ void Variables::setDecoPrice(int quel, int combien) {
 }
 
 void Variables::retireVideoCharacter(int quel) {
-    auto* price = checked(characterPrices, quel, "retireVideoCharacter");
+    auto* price = watchOneVideo(characterPrices, videoStartedAvatar, quel, "retireVideoCharacter");
     if (!price) return;
-    videoStartedAvatar[static_cast<std::size_t>(quel)] = true;
-    --*price;
     saveGame();
     if (*price == 0) ++totalUnlocked;
 }
 
 void Variables::retireVideoWeapon(int quelle) {
-    auto* price = checked(weaponPrices, quelle, "retireVideoWeapon");
+    auto* price = watchOneVideo(weaponPrices, videoStartedWeapon, quelle, "retireVideoWeapon");
     if (!price) return;
-    videoStartedWeapon[static_cast<std::size_t>(quelle)] = true;
-    --*price;
     saveGame();
     if (*price == 0) ++totalUnlocked;
 }
 
 void Variables::retireVideoStage(int quelle) {
-    auto* price = checked(decoPrices, quelle, "retireVideoStage");
-    if (!price) return;
-    videoStartedStage[static_cast<std::size_t>(quelle)] = true;
-    --*price;
-    saveGame();
+    if (watchOneVideo(decoPrices, videoStartedStage, quelle, "retireVideoStage")) saveGame();
 }
 
 void Variables::setPage(int quelle) {
