@@ -16,10 +16,16 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "content_tool.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using content_tests::contentsOf;
+using content_tests::filesUnder;
+using content_tests::runContentTool;
+using content_tests::ScratchFolder;
 
 const fs::path kResources = QUILLMOOR_TEST_RESOURCES;
 
@@ -61,12 +67,6 @@ std::vector<std::string> weaponFrames() {
     return names;
 }
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct PngHeader {
     uint32_t width = 0, height = 0;
@@ -139,27 +139,7 @@ std::set<std::string> folderNames(const fs::path& folder) {
     return names;
 }
 
-fs::path actorsTool() { return kResources / ".." / "content" / "quillmoor-content-actors"; }
 
-int runActorsTool(const fs::path& root, const fs::path& log) {
-    std::string command = "'" + actorsTool().string() + "' '" + root.string() + "' >'" + log.string() + "' 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name)
-        : path_(fs::temp_directory_path() / ("quillmoor-actors-" + name + "-" + std::to_string(getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Path relative to the root -> contents, for the characters, the weapons and the family sheets.
 std::map<std::string, std::string> actorFilesUnder(const fs::path& root) {
@@ -314,10 +294,10 @@ TEST(ActorsManifest, FamilyContactSheetsAreWritten) {
 }
 
 TEST(ActorsContentTool, WritesTheSameBytesOnEveryRun) {
-    ASSERT_TRUE(fs::exists(actorsTool())) << actorsTool();
+    ASSERT_TRUE(fs::exists(content_tests::contentTool("quillmoor-content-actors"))) << content_tests::contentTool("quillmoor-content-actors");
     ScratchFolder first("first"), second("second");
-    ASSERT_EQ(runActorsTool(first.path(), first.path() / "log.txt"), 0) << contentsOf(first.path() / "log.txt");
-    ASSERT_EQ(runActorsTool(second.path(), second.path() / "log.txt"), 0) << contentsOf(second.path() / "log.txt");
+    ASSERT_EQ(runContentTool("quillmoor-content-actors", first.path(), first.path() / "log.txt"), 0) << contentsOf(first.path() / "log.txt");
+    ASSERT_EQ(runContentTool("quillmoor-content-actors", second.path(), second.path() / "log.txt"), 0) << contentsOf(second.path() / "log.txt");
     auto a = actorFilesUnder(first.path());
     auto b = actorFilesUnder(second.path());
     // Every character (24 pictures and a sprite file) and weapon (25 and two) with the two sheets.
@@ -331,12 +311,12 @@ TEST(ActorsContentTool, WritesTheSameBytesOnEveryRun) {
 }
 
 TEST(ActorsContentTool, FailsWithAMessageWhenTheRootCannotBeWritten) {
-    ASSERT_TRUE(fs::exists(actorsTool())) << actorsTool();
+    ASSERT_TRUE(fs::exists(content_tests::contentTool("quillmoor-content-actors"))) << content_tests::contentTool("quillmoor-content-actors");
     ScratchFolder scratch("blocked");
     fs::path blocked = scratch.path() / "not-a-folder";
     std::ofstream(blocked) << "a file where the resources root should be";
     fs::path log = scratch.path() / "log.txt";
-    EXPECT_NE(runActorsTool(blocked, log), 0);
+    EXPECT_NE(runContentTool("quillmoor-content-actors", blocked, log), 0);
     std::string message = contentsOf(log);
     EXPECT_NE(message.find("not-a-folder"), std::string::npos) << message;
 }

@@ -17,10 +17,16 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "content_tool.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using content_tests::contentsOf;
+using content_tests::filesUnder;
+using content_tests::runContentTool;
+using content_tests::ScratchFolder;
 
 const fs::path kResources = QUILLMOOR_TEST_RESOURCES;
 
@@ -80,42 +86,9 @@ size_t longestClippedRun(const Clip& clip) {
     return longest;
 }
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
-// Path relative to the root -> file contents, for every file under root.
-std::map<std::string, std::string> filesUnder(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).generic_string()] = contentsOf(entry.path());
-    return files;
-}
 
-fs::path audioTool() { return kResources / ".." / "content" / "quillmoor-content-audio"; }
 
-int runAudioTool(const fs::path& root, const fs::path& log) {
-    std::string command = "'" + audioTool().string() + "' '" + root.string() + "' >'" + log.string() + "' 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name)
-        : path_(fs::temp_directory_path() / ("quillmoor-audio-" + name + "-" + std::to_string(getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 }  // namespace
 
@@ -196,10 +169,10 @@ TEST(AudioManifest, EveryClipIsItsOwn) {
 }
 
 TEST(AudioContentTool, WritesTheSameBytesOnEveryRun) {
-    ASSERT_TRUE(fs::exists(audioTool())) << audioTool();
+    ASSERT_TRUE(fs::exists(content_tests::contentTool("quillmoor-content-audio"))) << content_tests::contentTool("quillmoor-content-audio");
     ScratchFolder first("first"), second("second");
-    ASSERT_EQ(runAudioTool(first.path() / "resources", first.path() / "log.txt"), 0) << contentsOf(first.path() / "log.txt");
-    ASSERT_EQ(runAudioTool(second.path() / "resources", second.path() / "log.txt"), 0) << contentsOf(second.path() / "log.txt");
+    ASSERT_EQ(runContentTool("quillmoor-content-audio", first.path() / "resources", first.path() / "log.txt"), 0) << contentsOf(first.path() / "log.txt");
+    ASSERT_EQ(runContentTool("quillmoor-content-audio", second.path() / "resources", second.path() / "log.txt"), 0) << contentsOf(second.path() / "log.txt");
     auto a = filesUnder(first.path() / "resources");
     auto b = filesUnder(second.path() / "resources");
 
@@ -218,11 +191,11 @@ TEST(AudioContentTool, WritesTheSameBytesOnEveryRun) {
 }
 
 TEST(AudioContentTool, FailsWithAMessageWhenTheRootCannotBeWritten) {
-    ASSERT_TRUE(fs::exists(audioTool())) << audioTool();
+    ASSERT_TRUE(fs::exists(content_tests::contentTool("quillmoor-content-audio"))) << content_tests::contentTool("quillmoor-content-audio");
     ScratchFolder scratch("unwritable");
     const fs::path blocker = scratch.path() / "a-file";
     std::ofstream(blocker) << "not a folder";
-    EXPECT_NE(runAudioTool(blocker / "resources", scratch.path() / "log.txt"), 0);
+    EXPECT_NE(runContentTool("quillmoor-content-audio", blocker / "resources", scratch.path() / "log.txt"), 0);
     std::string log = contentsOf(scratch.path() / "log.txt");
     EXPECT_NE(log.find("cannot create folder"), std::string::npos) << log;
 }

@@ -22,21 +22,21 @@
 #include <vector>
 
 #include "platform/image_codec.h"
+#include "content_tool.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using content_tests::contentsOf;
+using content_tests::filesUnder;
+using content_tests::runContentTool;
+using content_tests::ScratchFolder;
+
 const fs::path kResources = QUILLMOOR_TEST_RESOURCES;
 const fs::path kSource = QUILLMOOR_SOURCE_DIR;
 constexpr double kPpu = 1080.0;
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct Picture {
     platform::DecodedImage image;
@@ -494,43 +494,17 @@ TEST(WorldManifest, ReviewSheetsAreWritten) {
 
 // ---- The tools ----
 
-std::map<std::string, std::string> filesUnder(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).generic_string()] = contentsOf(entry.path());
-    return files;
-}
 
-fs::path tool(const std::string& name) { return kResources / ".." / "content" / name; }
 
-int runTool(const std::string& name, const fs::path& root, const fs::path& log) {
-    std::string command = "'" + tool(name).string() + "' '" + root.string() + "' >'" + log.string() + "' 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& name)
-        : path_(fs::temp_directory_path() / ("quillmoor-world-" + name + "-" + std::to_string(getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 TEST(WorldContentTool, WritesTheSameBytesOnEveryRun) {
-    ASSERT_TRUE(fs::exists(tool("quillmoor-content-world")));
-    ASSERT_TRUE(fs::exists(tool("quillmoor-content-sheet")));
+    ASSERT_TRUE(fs::exists(content_tests::contentTool("quillmoor-content-world")));
+    ASSERT_TRUE(fs::exists(content_tests::contentTool("quillmoor-content-sheet")));
     ScratchFolder first("first"), second("second");
     for (const auto* scratch : {&first, &second}) {
         const fs::path root = scratch->path() / "resources", log = scratch->path() / "log.txt";
-        ASSERT_EQ(runTool("quillmoor-content-world", root, log), 0) << contentsOf(log);
-        ASSERT_EQ(runTool("quillmoor-content-sheet", root, log), 0) << contentsOf(log);
+        ASSERT_EQ(runContentTool("quillmoor-content-world", root, log), 0) << contentsOf(log);
+        ASSERT_EQ(runContentTool("quillmoor-content-sheet", root, log), 0) << contentsOf(log);
     }
     auto a = filesUnder(first.path() / "resources");
     auto b = filesUnder(second.path() / "resources");
@@ -543,11 +517,11 @@ TEST(WorldContentTool, WritesTheSameBytesOnEveryRun) {
 }
 
 TEST(WorldContentTool, FailsWithAMessageWhenTheRootCannotBeWritten) {
-    ASSERT_TRUE(fs::exists(tool("quillmoor-content-world")));
+    ASSERT_TRUE(fs::exists(content_tests::contentTool("quillmoor-content-world")));
     ScratchFolder scratch("unwritable");
     const fs::path blocker = scratch.path() / "a-file";
     std::ofstream(blocker) << "not a folder";
-    EXPECT_NE(runTool("quillmoor-content-world", blocker / "resources", scratch.path() / "log.txt"), 0);
+    EXPECT_NE(runContentTool("quillmoor-content-world", blocker / "resources", scratch.path() / "log.txt"), 0);
     std::string log = contentsOf(scratch.path() / "log.txt");
     EXPECT_NE(log.find("cannot create folder"), std::string::npos) << log;
 }
