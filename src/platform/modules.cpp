@@ -3,6 +3,7 @@
 #include "platform/animation_module.h"
 #include "platform/interface_module.h"
 #include "platform/local/local_ad_client.h"
+#include "platform/local/local_time_endpoint.h"
 #include "platform/openal/audio_module.h"
 #include "platform/physics.h"
 #include "platform/render_module.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const 
     modules.push_back(std::make_unique<AnimationModule>(engine));
     modules.push_back(std::make_unique<AudioModule>(engine, options.headless));
     Web::setOpening(!options.headless);  // headless runs never start a browser
+    if (options.headless) modules.push_back(std::make_unique<LocalTimeEndpoint>());  // nor the network
     modules.push_back(std::make_unique<RenderModule>());
     for (auto& m : modules) engine.addModule(m.get());
     return modules;

@@ -13,7 +13,7 @@ const std::map<std::string, std::string>& defaults() {
         {"adUnitId", "quillmoor-rewarded-house"},
         {"adTestUnitId", "quillmoor-rewarded-test"},
         {"adsAvailable", "true"},
-        {"timeEndpoint", "http://127.0.0.1:8765/time"},
+        {"timeEndpoint", "http://127.0.0.1:8765/get-time.php"},
         {"privacyPolicyUrl", "https://quillmoor.example/privacy"},
         {"storeUrl", "https://quillmoor.example/store"},
         {"leaderboardId", "quillmoor.best"},

@@ -13,7 +13,6 @@
 #include "play/bandeau_script.h"
 #include "play/coin_ui_script.h"
 #include "play/game_control.h"
-#include "rewards/gift_coins_script.h"
 #include "scenes/panel_builders.h"
 
 namespace scenes {
@@ -203,7 +202,6 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     panel.setActive(false);
 
     addNewHighScoreBadge(engine);
-    engine.createObject("GiftCoins").addComponent<GiftCoinsScript>();
     return panel;
 }
 

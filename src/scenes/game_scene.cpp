@@ -26,7 +26,6 @@
 #include "play/character_script.h"
 #include "play/coin_script.h"
 #include "play/coin_ui_script.h"
-#include "play/coins_script.h"
 #include "play/dodge_script.h"
 #include "play/filet_grand_script.h"
 #include "play/filet_moyen_script.h"
@@ -55,6 +54,7 @@
 #include "scenes/audio_objects.h"
 #include "scenes/effects_layout.h"
 #include "scenes/game_over_layout.h"
+#include "scenes/gift_layout.h"
 #include "scenes/pause_layout.h"
 #include "scenes/popup_layout.h"
 #include "scenes/reward_objects.h"
@@ -227,14 +227,6 @@ GameObject& buildCotillon(Engine& engine) {
     auto& image = o.addComponent<Image>();
     image.setSprite(ui("confetti"));
     image.rectTransform().setSizeDelta({28 / 1080.0f, 16 / 1080.0f});
-    return o;
-}
-
-GameObject& buildShowerCoin(Engine& engine) {
-    auto& o = engine.createObject("Coins");
-    o.setTag("Coins");
-    addSprite(o, "AvantPlan1", 10);
-    o.addComponent<CoinsScript>();
     return o;
 }
 
@@ -609,6 +601,7 @@ void layoutGameScene(Engine& engine) {
     GameOverScript* gameOver = nullptr;
     GameObject& gameOverPanel = addGameOverLayout(engine, gameOver);
     GameObject& pausePanel = addPauseLayout(engine);
+    addGiftShower(engine, pausePanel, h);
     addWaitOverlay(engine);
     character.pauseFondScript = pausePanel.child(0)->getComponent<PauseFondScript>();
 

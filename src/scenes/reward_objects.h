@@ -1,5 +1,6 @@
 // The objects of the rewarded videos and pop-ups that survive every scene load: the rewarded-video
-// controller and the pop-up dialog. Every scene that can come first adds them; later copies go.
+// controller, the pop-up dialog and the time source. Every scene that can come first adds them;
+// later copies go.
 #pragma once
 
 #include "platform/engine.h"

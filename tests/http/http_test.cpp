@@ -18,6 +18,7 @@
 #include "platform/curl/http_worker.h"
 #include "platform/engine.h"
 #include "support/engine_fixture.h"
+#include "support/loopback.h"
 
 namespace {
 
@@ -47,32 +48,14 @@ public:
     }
 };
 
-// A simple latch the test opens to let a held reply go.
-class Gate {
-public:
-    void open() {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        cv_.notify_all();
-    }
-    void wait() {
-        std::unique_lock lock(mutex_);
-        cv_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
+using testing_support::Gate;
 
 class HttpTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         // The requests go to 127.0.0.1 itself, never through a proxy of the machine.
-        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-            unsetenv(name);
+        testing_support::clearProxies();
         server.Get("/time", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("1700000000", "text/plain");
         });

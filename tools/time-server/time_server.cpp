@@ -1,0 +1,114 @@
+#include "time_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <mutex>
+
+namespace timeserver {
+namespace {
+
+std::int64_t systemUnixSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string utcStamp() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
+}
+
+// Request lines come from outside: only printable ASCII reaches the log, so a client cannot
+// forge lines or send escape sequences to a terminal.
+std::string printable(const std::string& text, std::size_t limit = 200) {
+    std::string out;
+    for (const char c : text) {
+        if (out.size() >= limit) {
+            out += "...";
+            break;
+        }
+        const auto u = static_cast<unsigned char>(c);
+        out += (u >= 0x20 && u < 0x7f) ? c : '?';
+    }
+    return out;
+}
+
+}  // namespace
+
+Clock::Clock(Source source) : source_(source ? std::move(source) : Source(systemUnixSeconds)) {}
+
+std::optional<std::int32_t> Clock::now() {
+    const std::int64_t reading = source_() - kEpochUnixSeconds;
+    if (reading > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    // The largest of this reading and every earlier answer: a clock set back (even to before
+    // the epoch) repeats the last answer until it catches up.
+    std::int64_t last = last_.load();
+    while (last < reading && !last_.compare_exchange_weak(last, reading)) {
+    }
+    const std::int64_t answer = std::max(last, reading);
+    if (answer <= 0) return std::nullopt;
+    return static_cast<std::int32_t>(answer);
+}
+
+std::string accessLogLine(const std::string& client, const std::string& method, const std::string& path, int status,
+                          const std::string& body) {
+    return utcStamp() + " " + printable(client) + " \"" + printable(method, 16) + " " + printable(path) + "\" " +
+           std::to_string(status) + " " + printable(body, 32);
+}
+
+TimeServer::TimeServer(Options options, Clock::Source source)
+    : options_(std::move(options)), clock_(std::move(source)), server_(std::make_unique<httplib::Server>()) {
+    route();
+}
+
+TimeServer::~TimeServer() { stop(); }
+
+void TimeServer::route() {
+    const auto answer = [this](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Cache-Control", "no-store");
+        if (const auto seconds = clock_.now()) {
+            res.set_content(std::to_string(*seconds), "text/plain");
+        } else {
+            res.status = 503;
+            res.set_content("the server's clock is out of range", "text/plain");
+        }
+    };
+    server_->Get("/get-time.php", answer);
+    server_->Get("/", answer);
+    if (options_.accessLog) {
+        server_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            static std::mutex mutex;
+            const std::string line = accessLogLine(req.remote_addr, req.method, req.path, res.status, res.body);
+            std::lock_guard lock(mutex);
+            std::fprintf(stdout, "%s\n", line.c_str());
+            std::fflush(stdout);
+        });
+    }
+}
+
+int TimeServer::bind() {
+    if (options_.port == 0) {
+        port_ = server_->bind_to_any_port(options_.bind);
+    } else {
+        port_ = server_->bind_to_port(options_.bind, options_.port) ? options_.port : -1;
+    }
+    if (port_ <= 0) port_ = -1;
+    return port_;
+}
+
+bool TimeServer::listen() { return port_ > 0 && server_->listen_after_bind(); }
+
+void TimeServer::stop() {
+    if (server_) server_->stop();
+}
+
+bool TimeServer::running() const { return server_->is_running(); }
+
+}  // namespace timeserver
