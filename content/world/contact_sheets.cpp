@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/contact_sheet.h"
+#include "world/snapshot_pictures.h"
 #include "world/stage_art.h"
 #include "world/ui_pictures.h"
 
@@ -128,6 +129,7 @@ void addContactSheetTasks(TaskRunner& runner, const std::filesystem::path& root)
     runner.add("contact-sheet-zombies.png", [=] { zombieSheet(root); });
     runner.add("contact-sheet-stages.png", [=] { stageSheet(root); });
     runner.add("contact-sheet-ui.png", [=] { interfaceSheet(root); });
+    runner.add("contact-sheet-polaroid.png", [=] { writeSnapshotSheet(root); });
 }
 
 }  // namespace world

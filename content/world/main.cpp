@@ -5,6 +5,7 @@
 #include "world/effect_pictures.h"
 #include "world/hoop_pictures.h"
 #include "world/stage_pictures.h"
+#include "world/snapshot_pictures.h"
 #include "world/stage_previews.h"
 #include "world/task_runner.h"
 #include "world/ui_pictures.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         world::addHoopTasks(runner, root);
         world::addEffectTasks(runner, root);
         world::addInterfaceTasks(runner, root);
+        world::addSnapshotTasks(runner, root);
         runner.runAll();
         // Made from the pictures above.
         world::TaskRunner composed;

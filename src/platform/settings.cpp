@@ -24,6 +24,7 @@ const std::map<std::string, std::string>& defaults() {
         {"effaceMemoire", "false"},
         {"editor", "false"},
         {"metButtonFreeCoins", "false"},
+        {"picturesDir", ""},  // empty: the desktop's own pictures folder
     };
     return d;
 }

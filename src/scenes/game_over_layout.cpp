@@ -14,6 +14,7 @@
 #include "play/coin_ui_script.h"
 #include "play/game_control.h"
 #include "scenes/panel_builders.h"
+#include "scenes/photo_layout.h"
 
 namespace scenes {
 
@@ -199,6 +200,7 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     gameOver.coinsUI = &addCoinCounter(engine, panel, h);
     gameOver.cotillons = &addConfetti(engine, panel);
     gameOver.gameCenterScript = engine.findObjectOfType<GameCenterScript>();
+    addPhoto(engine, panel, gameOver);
     panel.setActive(false);
 
     addNewHighScoreBadge(engine);

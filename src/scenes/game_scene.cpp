@@ -51,6 +51,7 @@
 #include "play/zombie0_script.h"
 #include "play/zombie1_script.h"
 #include "play/zombie2_script.h"
+#include "snapshots/screenshot_script.h"
 #include "scenes/audio_objects.h"
 #include "scenes/effects_layout.h"
 #include "scenes/game_over_layout.h"
@@ -623,6 +624,7 @@ void layoutGameScene(Engine& engine) {
     game.gestionSangScript = &gestionSang;
     game.gameCenterScript = &gameCenter;
     game.gameOverScript = gameOver;
+    game.screenshotScript = character.screenshotScript = gameOverPanel.getComponentInChildren<ScreenshotScript>(true);
     game.flecheScript = overlay.fleche;
     overlay.pause->addListener([&game] { game.clickPause(); });
     overlay.multi->barreDiscoScript = overlay.disco;

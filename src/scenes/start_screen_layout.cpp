@@ -13,6 +13,7 @@
 #include "play/game_control.h"
 #include "play/tap_script.h"
 #include "scenes/gift_layout.h"
+#include "scenes/polaroid_layout.h"
 
 namespace scenes {
 namespace {
@@ -119,6 +120,7 @@ GameObject& addStartScreen(Engine& engine, GameControl& control) {
     auto& intro = screen.addComponent<CanvasIntroScript>();
     intro.animator = &animator;
     addClosing(animator, intro, logoY, buttonsY, h);
+    addPolaroidOffer(engine);
     return screen;
 }
 

@@ -1,15 +1,25 @@
 #include "snapshots/canvas_pola_script.h"
 
 #include "audio/sounds_control.h"
+#include "flow/canvas_pop_up_script.h"
 #include "flow/canvas_transition_script.h"
+#include "platform/driver.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "platform/trace.h"
+#include "rewards/ads_control.h"
+#include "snapshots/pola_script.h"
 #include "state/variables.h"
 
 CanvasPolaScript* CanvasPolaScript::instance = nullptr;
 
 namespace {
 constexpr int kOneVideo = 1;  // price code of an item one video away from unlocking
+constexpr int kPolaReward = 6000;
+
+void clickSound() {
+    if (SoundsControl::instance) SoundsControl::instance->playClickSound();
+}
 }
 
 void CanvasPolaScript::awake() {
@@ -18,10 +28,13 @@ void CanvasPolaScript::awake() {
         return;
     }
     instance = this;
+    platform::driverHooks().dumpState["CanvasPolaScript"] = [this] { return dumpState(); };
 }
 
 void CanvasPolaScript::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    platform::driverHooks().dumpState.erase("CanvasPolaScript");
 }
 
 bool CanvasPolaScript::IsContentDispo() {
@@ -81,13 +94,67 @@ void CanvasPolaScript::ActivePola() {
             type.push_back("weapon");
             numero.push_back(i);
         }
-    if (!cartes.empty()) quelContent = platform::Random::range(0, static_cast<int>(cartes.size()));
+    if (cartes.empty()) {
+        // Nothing left to offer (bought in the meantime): the card closes, and a game over goes on
+        // to the run the player chose.
+        hide();
+        if (dou == "gameoverScreen") closeScreen();
+        return;
+    }
+    quelContent = platform::Random::range(0, static_cast<int>(cartes.size()));
+    const auto item = static_cast<std::size_t>(quelContent);
+    if (polaScript) polaScript->Activation(type[item], cartes[item]);
+    platform::Trace::event("pola", {{"where", dou}, {"item", cartes[item]}});
+}
+
+void CanvasPolaScript::ClickVideo() {
+    clickSound();
+    auto* ads = AdsControl::instance;
+    if (!ads || !ads->rewardedReady(true)) {
+        popUp();
+        return;
+    }
+    peutValideVideo = true;
+    ads->showRewarded(kPolaReward);
+}
+
+// A video asked for and not yet paid is forgotten with the card: its reward, if it comes later,
+// pays nothing.
+void CanvasPolaScript::clickQuit() {
+    clickSound();
+    peutValideVideo = false;
+    if (dou == "gameoverScreen") closeScreen();
+    else hide();
+}
+
+void CanvasPolaScript::popUp() {
+    if (CanvasPopUpScript::instance) CanvasPopUpScript::instance->Active("INTERNET");
+}
+
+void CanvasPolaScript::hide() {
+    if (pola) pola->setActive(false);
+}
+
+void CanvasPolaScript::closeScreen() {
+    if (auto* overlay = CanvasTransitionScript::instance) overlay->fermeture("restart");
+    else engine().loadScene(engine().activeSceneName());
+}
+
+nlohmann::ordered_json CanvasPolaScript::dumpState() const {
+    return {{"dou", dou},
+            {"cartes", cartes},
+            {"type", type},
+            {"numero", numero},
+            {"quelContent", quelContent},
+            {"combienDispo", combienDispo},
+            {"peutValideVideo", peutValideVideo},
+            {"open", pola && pola->activeSelf()}};
 }
 
 void CanvasPolaScript::ValideVideo() {
     if (!peutValideVideo) return;
     peutValideVideo = false;
-    if (pola) pola->setActive(false);
+    hide();
     auto* vars = Variables::instance;
     const auto item = static_cast<std::size_t>(quelContent);
     if (vars && item < type.size() && item < numero.size()) {
@@ -100,5 +167,5 @@ void CanvasPolaScript::ValideVideo() {
         }
     }
     if (SoundsControl::instance) SoundsControl::instance->playValidationSound();
-    if (CanvasTransitionScript::instance) CanvasTransitionScript::instance->fermeture("restart");
+    closeScreen();
 }

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine.h"
+
+class PolaScript;
 
 class CanvasPolaScript : public platform::Behaviour {
 public:
     static CanvasPolaScript* instance;
 
     platform::GameObject* pola = nullptr;  // the card with its backdrop
+    PolaScript* polaScript = nullptr;
     std::string dou;
     std::vector<std::string> cartes;
     std::vector<std::string> type;
@@ -26,6 +31,17 @@ public:
     bool DoisJeActivePola(const std::string& where);
     bool IsContentDispo();
     void ActivePola();
+    // The card's video button: asks for the video that unlocks the offered item.
+    void ClickVideo();
     // The payout of reward code 6000: unlocks the offered item and makes it the one in use.
     void ValideVideo();
+    // The card's close button.
+    void clickQuit();
+    void popUp();
+
+    nlohmann::ordered_json dumpState() const;
+
+private:
+    void closeScreen();
+    void hide();
 };
