@@ -35,8 +35,9 @@ void addCard(Engine& engine, GameObject& pola, PolaScript& script, float scale, 
     holder.transform().setLocalScale({scale, scale, 1});
     addImage(holder, picture("carte"), {kCardW * kPixel, kCardH * kPixel});
 
-    const float windowCentreY = (kCardH / 2 - kMargin - kWindow / 2) * kPixel;
-    auto& content = child(engine, "Content", holder, {-9 * kPixel, windowCentreY - 9 * kPixel, 0});
+    // The window's art sits 9 px up and left of its nominal place (the paper's drop shadow).
+    const float windowCentreY = (kCardH / 2 - kMargin - kWindow / 2 + 9) * kPixel;
+    auto& content = child(engine, "Content", holder, {-9 * kPixel, windowCentreY, 0});
     script.content = &addImage(content, {}, {(kWindow - 28) * kPixel, (kWindow - 28) * kPixel});
 
     const float captionY = (kCardH / 2 - kMargin - kWindow - (kCardH - kWindow - kMargin - 30) / 2) * kPixel;

@@ -90,6 +90,31 @@ TEST_F(WebTest, TheAddressReachesTheOpenerAsOneUntouchedArgument) {
     EXPECT_FALSE(std::filesystem::exists(marker)) << "no shell ran the address";
 }
 
+// The folder where saved photos go opens as a file: address; nothing else local does.
+TEST_F(WebTest, OnlyTheAllowedFolderOpensAsALocalAddress) {
+    const std::string photos = "/home/player/Pictures/My Shots & more/Quillmoor";
+    EXPECT_FALSE(Web::openUrl(Web::fileUrl(photos))) << "none is allowed until the game says so";
+    Web::allowFolder(photos);
+    const std::string url = Web::fileUrl(photos);
+    EXPECT_EQ(url, "file:///home/player/Pictures/My%20Shots%20%26%20more/Quillmoor");
+    const std::string accepted[] = {url, url + "/", "file:///home/player/Pictures/./My%20Shots%20%26%20more//Quillmoor"};
+    const std::string refused[] = {Web::fileUrl(photos + "/Quillmoor 2026-12-25 14.03.07.png"),
+                                   Web::fileUrl("/home/player/Pictures"),
+                                   "file:///home/player/Pictures/My%20Shots%20%26%20more/Quillmoor/../Quillmoor",
+                                   "file://otherhost/home/player/Pictures/My%20Shots%20%26%20more/Quillmoor",
+                                   url + "?x=1",
+                                   url + "%0a",
+                                   "file:///home/player/Pictures/My%2520Shots%2520%2526%2520more/Quillmoor",
+                                   "file:///etc/passwd",
+                                   "file:" + photos};
+    for (const auto& u : accepted) EXPECT_TRUE(Web::openUrl(u)) << u;
+    for (const auto& u : refused) EXPECT_FALSE(Web::openUrl(u)) << u;
+    Web::allowFolder("relative/folder");
+    EXPECT_TRUE(Web::openUrl(url)) << "a relative folder is refused and the allowed one kept";
+    Web::allowFolder({});
+    EXPECT_FALSE(Web::openUrl(url));
+}
+
 TEST_F(WebTest, AMissingOpenerIsAWarningNotACrash) {
     Web::setOpening(true);
     Web::setOpener("/no/such/opener-program");
