@@ -8,23 +8,17 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace {
 
 using nlohmann::json;
 using testing_support::runCommand;
+using testing_support::readTrace;
 using testing_support::TempFolder;
 
 constexpr int kSeed = 7;
 constexpr int kMaxFrames = 6000;
-
-std::vector<json> readTrace(const std::string& path) {
-    std::vector<json> events;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
-}
 
 json readJson(const std::string& path) {
     std::ifstream in(path);

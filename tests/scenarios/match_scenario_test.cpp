@@ -8,32 +8,20 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace {
 
 using nlohmann::json;
 using testing_support::runCommand;
+using testing_support::only;
+using testing_support::readTrace;
 using testing_support::TempFolder;
 
 constexpr float kSpeed = 0.4784f;  // the first salvo's walking speed
 constexpr int kStartTapFrame = 60;  // the start screen takes taps well before this
 // A first launch: the terms pop-up opens with the game scene and is accepted first.
 const std::string kAcceptTerms = "30 press PopUpButtonRight\n";
-
-std::vector<json> readTrace(const std::string& path) {
-    std::vector<json> events;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
-}
-
-std::vector<json> only(const std::vector<json>& trace, const std::string& name) {
-    std::vector<json> out;
-    for (const auto& e : trace)
-        if (e["e"] == name) out.push_back(e);
-    return out;
-}
 
 // Runs the game headless with a script; returns the trace.
 std::vector<json> play(TempFolder& dir, const std::string& script, long frames, const std::string& extra = {}) {

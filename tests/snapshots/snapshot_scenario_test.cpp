@@ -10,26 +10,14 @@
 
 #include "platform/image_codec.h"
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::only;
+using testing_support::readTrace;
 using testing_support::TempFolder;
-
-std::vector<json> readTrace(const std::string& path) {
-    std::vector<json> events;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
-}
-
-std::vector<json> only(const std::vector<json>& trace, const std::string& name) {
-    std::vector<json> out;
-    for (const auto& e : trace)
-        if (e["e"] == name) out.push_back(e);
-    return out;
-}
 
 // Runs the game with the pictures folder in `dir`; returns the trace.
 std::vector<json> play(TempFolder& dir, const std::string& script, long frames, const std::string& extra = {}) {
