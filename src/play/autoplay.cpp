@@ -15,6 +15,7 @@
 #include "play/zombie0_script.h"
 #include "play/zombie1_script.h"
 #include "play/zombie2_script.h"
+#include "snapshots/canvas_pola_script.h"
 #include "state/variables.h"
 
 using platform::GameObject;
@@ -83,11 +84,14 @@ void Autoplay::tapField() {
     pressedAt_ = screen;
 }
 
-// Pop-ups first (the terms are accepted, the others closed), then the game-over panel's restart.
+// Pop-ups first (the terms are accepted, the others and the polaroid offer closed), then the
+// game-over panel's restart.
 bool Autoplay::pressButtons() {
     if (auto* popup = CanvasPopUpScript::instance; popup && popup->popUp && popup->popUp->activeInHierarchy()) {
         return pressIfShown("PopUpButtonRight");
     }
+    if (auto* offer = CanvasPolaScript::instance; offer && offer->pola && offer->pola->activeInHierarchy())
+        return pressIfShown("ButtonPolaClose");
     auto* game = GameControl::instance;
     if (game && game->gameState == 10 && game->gameOverScript && game->gameOverScript->clickOk())
         return pressIfShown("ButtonRestart");
