@@ -1,20 +1,53 @@
 #include "scenery/decors_script.h"
 
+#include "scenery/deco_root_scripts.h"
 #include "state/variables.h"
+
+namespace {
+
+int currentStage() { return Variables::instance ? Variables::instance->quelleDeco : -1; }
+
+}  // namespace
 
 void DecorsScript::awake() {
     if (platform::GameObject* root = currentRoot()) root->setActive(true);
 }
 
 platform::GameObject* DecorsScript::currentRoot() const {
-    const int stage = Variables::instance ? Variables::instance->quelleDeco : -1;
+    const int stage = currentStage();
     if (stage < 0 || stage > 6) return nullptr;
     return roots()[static_cast<std::size_t>(stage)];
 }
 
-// The stage root scripts that pass each switch on to their elements come with the animated
-// scenery; until the stage trees carry them, a switch has nothing further to reach.
-void DecorsScript::activationDisco() {}
-void DecorsScript::desactivationDisco() {}
-void DecorsScript::activationRalenti() {}
-void DecorsScript::descativationRalenti() {}
+// Reaches the root script of the current stage's tree, whichever stage that is.
+template <class Op>
+void DecorsScript::relay(Op op) const {
+    platform::GameObject* root = currentRoot();
+    if (!root) return;
+    auto call = [&op](auto* script) {
+        if (script) op(*script);
+    };
+    switch (currentStage()) {
+        case 0: call(root->getComponent<Deco0Script>()); break;
+        case 1: call(root->getComponent<Deco1Script>()); break;
+        case 2: call(root->getComponent<Deco2Script>()); break;
+        case 3: call(root->getComponent<Deco3Script>()); break;
+        case 4: call(root->getComponent<Deco4Script>()); break;
+        case 5: call(root->getComponent<Decor5Script>()); break;
+        case 6: call(root->getComponent<Decor6Script>()); break;
+        default: break;
+    }
+}
+
+void DecorsScript::activationDisco() {
+    relay([](auto& root) { root.activationDisco(); });
+}
+void DecorsScript::desactivationDisco() {
+    relay([](auto& root) { root.desactivationDisco(); });
+}
+void DecorsScript::activationRalenti() {
+    relay([](auto& root) { root.activationRalenti(); });
+}
+void DecorsScript::descativationRalenti() {
+    relay([](auto& root) { root.descativationRalenti(); });
+}

@@ -28,5 +28,7 @@ public:
     platform::GameObject* currentRoot() const;
 
 private:
+    template <class Op>
+    void relay(Op op) const;
     std::array<platform::GameObject*, 7> roots() const { return {deco0, deco1, deco2, deco3, deco4, deco5, deco6}; }
 };

@@ -17,6 +17,7 @@
 #include "play/object_pooler.h"
 #include "scenery/decors_script.h"
 #include "scenes/game_scene.h"
+#include "scenes/scenery_layout.h"
 
 namespace scenes {
 
@@ -169,7 +170,8 @@ CotillonScript* addCotillons(Engine& engine, GameControl& game) {
 
 EffectsLayout layoutEffects(Engine& engine, GameControl& game) {
     sizePool(engine);
-    DecorsScript* decors = engine.findObjectOfType<DecorsScript>();
+    GameObject* stage = engine.find(kStageRoot);
+    DecorsScript* decors = stage ? &addScenery(engine, *stage) : nullptr;
     if (game.fondRalentiScript) game.fondRalentiScript->decorsScript = decors;
 
     EffectsLayout layout;
