@@ -2,6 +2,8 @@
 
 #include "state/variables.h"
 
+namespace decor {
+
 namespace {
 
 // Moves one channel a step towards its target, landing on it exactly.
@@ -24,3 +26,5 @@ std::string dossierDecor(int stageSansEtat) {
     const int stage = Variables::instance ? Variables::instance->quelleDeco : stageSansEtat;
     return "Decors/Deco" + std::to_string(stage);
 }
+
+}  // namespace decor

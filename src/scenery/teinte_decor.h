@@ -7,6 +7,8 @@
 
 #include "platform/render.h"
 
+namespace decor {
+
 struct TeinteDecor {
     static constexpr float kPas = 0.02f;  // per frame and channel
     static constexpr platform::Vec3 kBlanc{1, 1, 1};
@@ -24,3 +26,5 @@ struct TeinteDecor {
 // "Decors/Deco" + the current stage, the folder every scenery picture comes from; a scenery
 // element outside a game (no state object) shows the stage it was drawn for.
 std::string dossierDecor(int stageSansEtat);
+
+}  // namespace decor

@@ -1,24 +1,19 @@
 #include "scenery/decors_script.h"
-#include "scenes/variables_object.h"
-#include "state/variables.h"
-#include "support/engine_fixture.h"
+
+#include "scenery/deco_root_scripts.h"
+#include "scenery_fixture.h"
+#include "scenes/scenery_layout.h"
 
 namespace scenery_tests {
 namespace {
 
 using platform::GameObject;
 
-class DecorsScriptTest : public testing_support::EngineFixture {
+class DecorsScriptTest : public SceneryFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scenes::addVariablesObject(engine);
-        step();
-    }
-
     // A selector over seven inactive stage trees, woken with the state object's stage.
     DecorsScript& selector(int stage) {
-        Variables::instance->quelleDeco = stage;
+        onStage(stage);
         auto& o = engine.createObject("Decors");
         o.setActive(false);
         auto& d = o.addComponent<DecorsScript>();
@@ -32,6 +27,15 @@ protected:
         step();
         return d;
     }
+
+    // The game's own seven trees, as the game scene lays them out.
+    DecorsScript& scenery(int stage) {
+        onStage(stage);
+        auto& plateau = engine.createObject("Plateau");
+        auto& d = scenes::addScenery(engine, plateau);
+        step();
+        return d;
+    }
 };
 
 TEST_F(DecorsScriptTest, OnlyTheCurrentStagesSceneryIsSwitchedOn) {
@@ -42,6 +46,69 @@ TEST_F(DecorsScriptTest, OnlyTheCurrentStagesSceneryIsSwitchedOn) {
         for (int i = 0; i < 7; ++i) EXPECT_EQ(roots[i]->activeSelf(), i == stage);
         EXPECT_EQ(d.currentRoot(), stage >= 0 && stage <= 6 ? roots[stage] : nullptr);
     }
+}
+
+TEST_F(DecorsScriptTest, SwitchesReachEveryElementOfTheCurrentStageOnly) {
+    DecorsScript& d = scenery(4);
+    auto* lab = d.deco4->getComponent<Deco4Script>();
+    auto* court = d.deco3->getComponent<Deco3Script>();
+    ASSERT_TRUE(lab && court);
+    d.activationDisco();
+    EXPECT_TRUE(lab->deco4HorizonScript->marcheDisco);
+    EXPECT_EQ(lab->deco4BrumeH0->teinte.vecCouleur, decor::TeinteDecor::kDisco);
+    EXPECT_EQ(lab->deco4Lumiere->teinte.vecCouleur, decor::TeinteDecor::kDisco);
+    EXPECT_EQ(lab->deco4PandaPepereScript->alpha, 0.9f);
+    EXPECT_FALSE(court->deco3HorizonScript->marcheDisco) << "another stage's tree is left alone";
+
+    d.activationRalenti();  // both on: each element keeps them apart
+    EXPECT_TRUE(lab->deco4HorizonScript->marcheDisco);
+    EXPECT_TRUE(lab->deco4HorizonScript->marcheRalenti);
+    EXPECT_EQ(lab->deco4BrumeB1Script->teinte.vecCouleur, decor::TeinteDecor::kRalenti);
+    d.descativationRalenti();
+    EXPECT_FALSE(lab->deco4HorizonScript->marcheRalenti);
+    EXPECT_EQ(lab->deco4PandaDeboutScript->teinte.vecCouleur, decor::TeinteDecor::kBlanc);
+    d.desactivationDisco();
+    EXPECT_FALSE(lab->deco4HorizonScript->marcheDisco);
+}
+
+TEST_F(DecorsScriptTest, EveryRootHasItsWholeListWired) {
+    for (int stage = 0; stage < 7; ++stage) {
+        SCOPED_TRACE(stage);
+        DecorsScript& d = scenery(stage);
+        std::size_t reached = 0, listed = 0;
+        auto count = [&](auto* root) {
+            std::apply(
+                [&](auto*... e) {
+                    listed += sizeof...(e);
+                    ((reached += e != nullptr), ...);
+                },
+                root->elements());
+        };
+        switch (stage) {
+            case 0: count(d.deco0->getComponent<Deco0Script>()); break;
+            case 1: count(d.deco1->getComponent<Deco1Script>()); break;
+            case 2: count(d.deco2->getComponent<Deco2Script>()); break;
+            case 3: count(d.deco3->getComponent<Deco3Script>()); break;
+            case 4: count(d.deco4->getComponent<Deco4Script>()); break;
+            case 5: count(d.deco5->getComponent<Decor5Script>()); break;
+            default: count(d.deco6->getComponent<Decor6Script>()); break;
+        }
+        EXPECT_EQ(reached, listed) << "every field of the root is wired";
+        d.gameObject().setActive(false);
+    }
+}
+
+TEST_F(DecorsScriptTest, OutsideTheSevenStagesNothingShowsAndTheSwitchesDoNothing) {
+    DecorsScript& d = scenery(9);
+    EXPECT_EQ(d.currentRoot(), nullptr);
+    d.activationDisco();
+    d.activationRalenti();
+    const GameObject* roots[] = {d.deco0, d.deco1, d.deco2, d.deco3, d.deco4, d.deco5, d.deco6};
+    for (const auto* root : roots) EXPECT_FALSE(root->activeSelf());
+    EXPECT_FALSE(d.deco3->getComponent<Deco3Script>()->deco3HorizonScript->marcheDisco);
+    EXPECT_FALSE(d.deco0->getComponent<Deco0Script>()->avantPlan->marcheRalenti);
+    d.desactivationDisco();
+    d.descativationRalenti();
 }
 
 }  // namespace
