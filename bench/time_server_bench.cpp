@@ -44,6 +44,7 @@ void BM_TimeServerThousandRequestsEightThreads(benchmark::State& state) {
             clients.emplace_back([&, t] {
                 httplib::Client client("127.0.0.1", port);
                 client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
                 for (int i = 0; i < kRequests / kThreads; ++i) {
                     const auto sent = std::chrono::steady_clock::now();
                     auto res = client.Get("/get-time.php");
@@ -66,6 +67,7 @@ void BM_TimeServerThousandRequestsEightThreads(benchmark::State& state) {
     state.counters["requests_per_s"] = seconds > 0 ? static_cast<double>(latencies.size()) / seconds : 0;
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = at(1.0);
     state.counters["failed"] = static_cast<double>(failures);
     state.SetItemsProcessed(static_cast<std::int64_t>(latencies.size()));
 }

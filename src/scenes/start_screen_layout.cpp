@@ -98,7 +98,7 @@ GameObject& addStartScreen(Engine& engine, GameControl& control) {
     auto& screen = engine.createObject("CanvasIntro");
     auto& canvas = screen.addComponent<platform::Canvas>();
     canvas.setSortingLayerName("UI");
-    canvas.setSortingOrder(10);
+    canvas.setSortingOrder(9);  // under the pause panel (10), which darkens it behind the coin shower
 
     auto& logo = addPicture(engine, screen, "Logo", "UI/logo", {1000 * 0.8f, 460 * 0.8f}, {0, logoY, 0});
     logo.addComponent<LogoScript>();

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "play/object_pooler.h"
 #include "rewards/gift_fixture.h"
 #include "state/data_saver.h"
@@ -230,5 +235,95 @@ INSTANTIATE_TEST_SUITE_P(Labels, GiftLabelTest,
                                            LabelCase{14399, "03:59:59"}, LabelCase{59, "00:00:59"},
                                            LabelCase{60, "00:01:00"}, LabelCase{0, "00:00:00"},
                                            LabelCase{36000 + 9, "10:00:09"}));
+
+}  // namespace
+
+// ---- through the binary ----
+
+namespace {
+
+using nlohmann::json;
+using testing_support::TempFolder;
+
+struct Played {
+    std::vector<json> events;
+    json state;
+    std::string trace;
+
+    std::vector<json> named(const std::string& name) const {
+        std::vector<json> out;
+        for (const auto& e : events)
+            if (e["e"] == name) out.push_back(e);
+        return out;
+    }
+};
+
+// The gift taken, a trip to the background while the server's clock moved on an hour, another
+// with the server gone, and a tap with no time.
+const char* kScript =
+    "0 time 200000000\n"
+    "20 press PopUpButtonRight\n"
+    "70 press ButtonGift\n"
+    "400 background\n"
+    "401 time 200003600\n"
+    "402 foreground\n"
+    "460 time off\n"
+    "470 background\n"
+    "471 foreground\n"
+    "480 press ButtonGift\n"
+    "500 quit\n";
+
+Played play(const TempFolder& folder) {
+    const std::string script = folder.file("gift.txt");
+    std::ofstream(script) << kScript;
+    const std::string command = testing_support::binaryPath() + " --headless --seed 5 --resources " +
+                                testing_support::resourcesDir() + " --data-dir " + folder.file("data") +
+                                " --script " + script + " --trace " + folder.file("trace.jsonl") +
+                                " --dump-state " + folder.file("state.json");
+    std::string output;
+    EXPECT_EQ(testing_support::runCommand(command, &output), 0) << output;
+    Played run;
+    std::ifstream trace(folder.file("trace.jsonl"));
+    for (std::string line; std::getline(trace, line);) {
+        run.trace += line + "\n";
+        if (!line.empty()) run.events.push_back(json::parse(line));
+    }
+    std::ifstream state(folder.file("state.json"));
+    if (state) run.state = json::parse(state, nullptr, false);
+    return run;
+}
+
+TEST(GiftScenario, TheDriversTimeCommandsMakeTheGiftReproducible) {
+    TempFolder first, second;
+    const Played run = play(first);
+
+    std::vector<std::string> states;
+    for (const auto& e : run.named("gift")) states.push_back(e["state"]);
+    EXPECT_EQ(states, (std::vector<std::string>{"ready", "paid", "wait", "wait"}));
+    const auto gifts = run.named("gift");
+    ASSERT_EQ(gifts.size(), 4u);
+    EXPECT_EQ(gifts[1]["f"], 71);
+    EXPECT_EQ(gifts[1]["seconds"], GiftScript::kWaitSeconds);
+    const int due = run.state["Variables"]["giftTime"];
+    EXPECT_EQ(due, 200000001 + GiftScript::kWaitSeconds);
+    EXPECT_EQ(gifts[3]["seconds"], due - 200003600) << "back from the background: the server's clock, an hour on";
+    EXPECT_EQ(run.state["Variables"]["coins"], 50);
+
+    const auto times = run.named("time");
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times.back()["ok"], false) << "the server went away";
+    bool internet = false;
+    for (const auto& e : run.named("popup")) internet = internet || (e["type"] == "INTERNET" && e["f"] >= 480);
+    EXPECT_TRUE(internet);
+
+    ASSERT_TRUE(run.state.contains("GiftScript"));
+    ASSERT_TRUE(run.state.contains("TimeManager"));
+    EXPECT_EQ(run.state["GiftScript"]["giftTime"], due);
+    EXPECT_EQ(run.state["GiftScript"]["label"], "");
+    EXPECT_EQ(run.state["TimeManager"]["currentTime"], 0);
+    EXPECT_EQ(run.state["GiftCoinsScript"]["state"], 6);
+
+    EXPECT_EQ(play(second).trace, run.trace) << "same seed and script, same trace";
+}
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <limits>
 #include <mutex>
 
+#include <sys/socket.h>
+
 namespace timeserver {
 namespace {
 
@@ -80,6 +82,14 @@ void TimeServer::route() {
             res.set_content("the server's clock is out of range", "text/plain");
         }
     };
+    // A reply is one small write: sent at once rather than held back for the client's ack.
+    server_->set_tcp_nodelay(true);
+    // The library listens with a backlog of 5: bursts of new connections beyond it lose their
+    // SYN and wait a second for the retry. Note the socket to widen the backlog once bound.
+    server_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening_ = sock;
+    });
     server_->Get("/get-time.php", answer);
     server_->Get("/", answer);
     if (options_.accessLog) {
@@ -99,7 +109,11 @@ int TimeServer::bind() {
     } else {
         port_ = server_->bind_to_port(options_.bind, options_.port) ? options_.port : -1;
     }
-    if (port_ <= 0) port_ = -1;
+    if (port_ <= 0) {
+        port_ = -1;
+    } else if (listening_ >= 0) {
+        ::listen(listening_, SOMAXCONN);  // on a listening socket, only the backlog changes
+    }
     return port_;
 }
 

@@ -61,6 +61,7 @@ private:
     Clock clock_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = -1;
+    int listening_ = -1;  // the listening socket, once bound
 };
 
 // One access-log line: time, client, request, status, reply.
