@@ -6,6 +6,7 @@
 #include "common/contact_sheet.h"
 #include "world/snapshot_pictures.h"
 #include "world/stage_art.h"
+#include "world/service_pictures.h"
 #include "world/ui_pictures.h"
 
 namespace world {
@@ -123,6 +124,16 @@ void interfaceSheet(const std::filesystem::path& root) {
     content::writeContactSheet(root / "contact-sheet-ui.png", "Interface, coins, blood and pips", cells, layout);
 }
 
+void serviceSheet(const std::filesystem::path& root) {
+    std::vector<SheetEntry> cells;
+    for (const auto& name : servicePictureNames()) cells.push_back({name, {root / "GameService" / (name + ".png")}});
+    SheetLayout layout;
+    layout.columns = 5;
+    layout.cellWidth = 300;
+    layout.cellHeight = 340;
+    content::writeContactSheet(root / "contact-sheet-service.png", "Game service: badges, panel, close, banner", cells, layout);
+}
+
 }  // namespace
 
 void addContactSheetTasks(TaskRunner& runner, const std::filesystem::path& root) {
@@ -130,6 +141,7 @@ void addContactSheetTasks(TaskRunner& runner, const std::filesystem::path& root)
     runner.add("contact-sheet-stages.png", [=] { stageSheet(root); });
     runner.add("contact-sheet-ui.png", [=] { interfaceSheet(root); });
     runner.add("contact-sheet-polaroid.png", [=] { writeSnapshotSheet(root); });
+    runner.add("contact-sheet-service.png", [=] { serviceSheet(root); });
 }
 
 }  // namespace world

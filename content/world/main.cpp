@@ -7,6 +7,7 @@
 #include "world/stage_pictures.h"
 #include "world/snapshot_pictures.h"
 #include "world/stage_previews.h"
+#include "world/service_pictures.h"
 #include "world/task_runner.h"
 #include "world/ui_pictures.h"
 #include "world/zombie_pictures.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         world::addEffectTasks(runner, root);
         world::addInterfaceTasks(runner, root);
         world::addSnapshotTasks(runner, root);
+        world::addServicePictureTasks(runner, root);
         runner.runAll();
         // Made from the pictures above.
         world::TaskRunner composed;

@@ -54,6 +54,10 @@ void HeadlessDriver::apply(const ScriptCommand& c) {
             if (!hooks.time) reportUnavailable("time");
             else hooks.time(c.text == "off" ? std::nullopt : std::optional<long>(c.number));
             break;
+        case CommandKind::Service:
+            if (hooks.service) hooks.service(c.text == "ok");
+            else reportUnavailable("service");
+            break;
         case CommandKind::Quit: quit_ = true; break;
     }
 }

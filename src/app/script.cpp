@@ -16,6 +16,7 @@ const std::map<std::string, CommandKind> kCommands = {
     {"press", CommandKind::Press},     {"back", CommandKind::Back},
     {"background", CommandKind::Background}, {"foreground", CommandKind::Foreground},
     {"ads", CommandKind::Ads},         {"time", CommandKind::Time},
+    {"service", CommandKind::Service},
     {"quit", CommandKind::Quit},
 };
 
@@ -59,6 +60,11 @@ std::string readArguments(ScriptCommand& c, const std::vector<std::string>& args
             if (auto e = expect(1, "an ad mode (fill, nofill, earn, close, fail)"); !e.empty()) return e;
             if (std::find(std::begin(kAdModes), std::end(kAdModes), args[0]) == std::end(kAdModes))
                 return "unknown ad mode " + args[0];
+            c.text = args[0];
+            return "";
+        case CommandKind::Service:
+            if (auto e = expect(1, "fail or ok"); !e.empty()) return e;
+            if (args[0] != "fail" && args[0] != "ok") return "unknown service mode " + args[0];
             c.text = args[0];
             return "";
         case CommandKind::Time:

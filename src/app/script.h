@@ -7,13 +7,13 @@
 
 namespace app {
 
-enum class CommandKind { Tap, Down, Move, Up, Press, Back, Background, Foreground, Ads, Time, Quit };
+enum class CommandKind { Tap, Down, Move, Up, Press, Back, Background, Foreground, Ads, Time, Service, Quit };
 
 struct ScriptCommand {
     long frame = 0;
     CommandKind kind = CommandKind::Quit;
     float x = 0, y = 0;  // tap, down, move, up: a world point
-    std::string text;    // press: the button's object name; ads: the mode; time: "off" or empty
+    std::string text;    // press: the button's object name; ads: the mode; time: "off" or empty; service: "fail" or "ok"
     long number = 0;     // time: seconds from now on
     int line = 0;
 };

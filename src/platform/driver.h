@@ -19,6 +19,9 @@ struct DriverHooks {
     std::function<void(const std::string& mode)> ads;
     // "time N" / "time off": the time endpoint answers N seconds from now on, or is unreachable.
     std::function<void(std::optional<long> seconds)> time;
+    // "service fail" / "service ok": the game service refuses sign-in (and signs the player out)
+    // from now on / lets the player sign in again.
+    std::function<void(bool reachable)> service;
     // World point → screen pixels, through the main camera.
     std::function<Vec2(Vec2 world)> worldToScreen;
     // --dump-state: sections by owner name ("Variables", "GameControl", ...), each a JSON object

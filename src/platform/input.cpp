@@ -106,6 +106,9 @@ void InputState::pointerCancel(int fingerId, Vec2 screen) {
 void InputState::keyDown(Key key) {
     if (key == Key::Escape) state().escapeQueued = true;
 }
+void InputState::consumeKeyDown(Key key) {
+    if (key == Key::Escape) state().escapeDown = false;
+}
 void InputState::setSplashFinished(bool finished) { state().splashFinished = finished; }
 
 void InputState::beginFrame() {

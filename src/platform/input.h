@@ -53,6 +53,8 @@ public:
     // The system took the touch away (focus lost, gesture): it ends as Canceled, with no click.
     static void pointerCancel(int fingerId, Vec2 screen);
     static void keyDown(Key key);
+    // Something above the game (a system screen) took this frame's key press: the game does not see it.
+    static void consumeKeyDown(Key key);
     static void setSplashFinished(bool finished);
 
     // Called once at the start of every frame: ends finished touches, applies queued events.

@@ -3,6 +3,7 @@
 #include "platform/animation_module.h"
 #include "platform/interface_module.h"
 #include "platform/local/local_ad_client.h"
+#include "platform/local/local_game_service.h"
 #include "platform/local/local_time_endpoint.h"
 #include "platform/openal/audio_module.h"
 #include "platform/physics.h"
@@ -18,6 +19,8 @@ std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const 
     modules.push_back(std::make_unique<InterfaceModule>());
     // After the interface events, so a close pressed on the ad card is reported the same frame.
     modules.push_back(std::make_unique<LocalAdClient>(engine));
+    // The game service of this build; its screens, like the ad card, answer the same frame.
+    modules.push_back(std::make_unique<LocalGameService>(engine));
     modules.push_back(createPhysicsModule(engine));
     modules.push_back(std::make_unique<AnimationModule>(engine));
     modules.push_back(std::make_unique<AudioModule>(engine, options.headless));

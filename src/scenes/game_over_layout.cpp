@@ -13,6 +13,7 @@
 #include "play/bandeau_script.h"
 #include "play/coin_ui_script.h"
 #include "play/game_control.h"
+#include "scenes/game_center_buttons.h"
 #include "scenes/panel_builders.h"
 #include "scenes/photo_layout.h"
 
@@ -133,6 +134,7 @@ void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script, 
                 [] { onGameControl(&GameControl::clickButtonMenuGameOver); });
     roundButton(engine, others, gameover::kOptions, "buttonOptions", {0.27f, 0.11f, 0}, 0.16f,
                 [] { onGameControl(&GameControl::clickOptionsGameOver); });
+    addGameOverGameCenterButtons(engine, play, script, h);
     play.setActive(false);
 
     script.partiePlay = &play;

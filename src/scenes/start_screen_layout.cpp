@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 #include "play/game_control.h"
 #include "play/tap_script.h"
+#include "scenes/game_center_buttons.h"
 #include "scenes/gift_layout.h"
 #include "scenes/polaroid_layout.h"
 
@@ -115,6 +116,7 @@ GameObject& addStartScreen(Engine& engine, GameControl& control) {
     addButton(engine, row, "ButtonStats", "UI/buttonUpgrades", 0, [match] { match->clickButtonStats(); });
     addButton(engine, row, "ButtonOptions", "UI/buttonOptions", 0.27f, [match] { match->clickButtonOptions(); });
     addGiftButton(engine, screen, h);
+    addStartScreenGameCenterButtons(engine, row);
 
     auto& animator = screen.addComponent<platform::Animator>();
     auto& intro = screen.addComponent<CanvasIntroScript>();

@@ -1,0 +1,25 @@
+// The leaderboard and achievements buttons: a pair on the start screen ("ButtonLeaderboard",
+// "ButtonAchievements") and a pair on the game-over panel ("ButtonLeaderboardGameOver",
+// "ButtonAchievementsGameOver"), bound to the scene's GameCenterScript.
+#pragma once
+
+#include "platform/engine.h"
+
+class GameOverScript;
+
+namespace scenes {
+
+namespace gamecenter {
+inline constexpr const char* kLeaderboard = "ButtonLeaderboard";
+inline constexpr const char* kAchievements = "ButtonAchievements";
+inline constexpr const char* kLeaderboardGameOver = "ButtonLeaderboardGameOver";
+inline constexpr const char* kAchievementsGameOver = "ButtonAchievementsGameOver";
+}  // namespace gamecenter
+
+// Beside the start screen's row of buttons (`row`, laid out along x at its own y).
+void addStartScreenGameCenterButtons(platform::Engine& engine, platform::GameObject& row);
+// In the game-over panel's final buttons (`play`, the group the panel shows when final).
+void addGameOverGameCenterButtons(platform::Engine& engine, platform::GameObject& play, GameOverScript& panel,
+                                  float halfHeight);
+
+}  // namespace scenes
