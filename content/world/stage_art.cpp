@@ -30,21 +30,13 @@ std::string frameName(int i, FrameNaming naming) {
 
 namespace {
 
-// The dance-floor night look: the picture sinks into indigo and magenta, and its dark
-// outlines light up like neon tubes. A little of the original hue stays so each stage still
-// reads as itself.
+// The party look: the same place at night, its own colours kept but deepened and sunk into a dark
+// violet-blue ambient, so the coloured spotlights laid over it (partyLights) are what light it up.
 Colour discoNight(const Colour& c) {
-    double l = 0.08 + 0.6 * c.luminance();
-    const Colour dark{0.06, 0.02, 0.18, 1}, mid{0.62, 0.06, 0.66, 1}, light{0.3, 0.9, 1.0, 1};
-    Colour tone = l < 0.5 ? dark.mix(mid, l / 0.5) : mid.mix(light, (l - 0.5) / 0.5);
-    Colour sat = content::applyPalette(c, content::Palette::disco);
-    Colour out = tone.mix(sat, 0.25);
-    // Closeness to the outline colour: outlines and their soft edges become neon light.
-    const Colour& o = content::kOutline;
-    double d = std::sqrt((c.r - o.r) * (c.r - o.r) + (c.g - o.g) * (c.g - o.g) + (c.b - o.b) * (c.b - o.b));
-    double line = std::clamp(1.0 - d / 0.1, 0.0, 1.0);
-    out = out.mix(Colour{0.35, 1.0, 0.95, 1}, line);
-    out.a = c.a;
+    const double l = c.luminance();
+    auto deepen = [l](double v) { return std::clamp(l + (v - l) * 1.4, 0.0, 1.0); };
+    const Colour ambient{0.34, 0.3, 0.56, 1};
+    Colour out{0.03 + deepen(c.r) * ambient.r, 0.02 + deepen(c.g) * ambient.g, 0.07 + deepen(c.b) * ambient.b, c.a};
     return out;
 }
 
@@ -80,11 +72,10 @@ void filterPixels(content::Canvas& canvas, Colour (*f)(const Colour&)) {
     cairo_surface_mark_dirty(s);
 }
 
-// Slow motion: the stage seen through cold, pale blue glass; a hint of its own colour stays.
+// Slow motion: the stage gone grey and still, its contrast softened, with only a cold hint of blue.
 Colour slowBlue(const Colour& c) {
-    double l = c.luminance();
-    Colour blue{0.3 + 0.6 * l, 0.38 + 0.56 * l, 0.52 + 0.46 * l, c.a};
-    return c.mix(blue, 0.88);
+    const double g = 0.12 + 0.8 * c.luminance();
+    return Colour{g * 0.95, g * 0.98, std::min(1.0, g * 1.07 + 0.01), c.a};
 }
 
 }  // namespace

@@ -24,46 +24,66 @@ const char* moodSuffix(Mood mood) {
     }
 }
 
-// Neon beams and sparkles over the disco background, drawn after the night filter so they
-// stay bright.
-void discoLights(Canvas& canvas) {
-    cairo_t* cr = canvas.cr();
+// The party's lights, in world units so a picture and the background behind it are lit alike: coloured
+// spotlight beams from above the screen down to pools of light on the floor, and the mirror ball's
+// glints in the sky. They only brighten what the picture already covers.
+void partyLights(Canvas& canvas, double worldCentreX, double worldCentreY) {
     const double w = canvas.width(), h = canvas.height();
-    const Colour beams[] = {Colour::hex(0xff3df2), Colour::hex(0x3dfcff), Colour::hex(0xfff23d), Colour::hex(0x7dff3d)};
-    for (int i = 0; i < 6; ++i) {
-        double x0 = w * (0.1 + 0.16 * i);
-        double spread = 0.22 + 0.05 * (i % 3);
-        double dir = (i % 2 == 0) ? 1.0 : -1.0;
+    auto px = [&](double x) { return w / 2 + (x - worldCentreX) * kPpu; };
+    auto py = [&](double y) { return h / 2 - (y - worldCentreY) * kPpu; };
+    const Colour beams[] = {Colour::hex(0xff3df2), Colour::hex(0x3dfcff), Colour::hex(0xfff23d), Colour::hex(0x7dff3d),
+                            Colour::hex(0xff8a3d)};
+    cairo_t* cr = canvas.cr();
+    cairo_surface_t* shape = cairo_surface_create_similar_image(canvas.surface(), CAIRO_FORMAT_ARGB32, canvas.width(),
+                                                                canvas.height());
+    cairo_t* copy = cairo_create(shape);
+    cairo_set_source_surface(copy, canvas.surface(), 0, 0);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+
+    cairo_push_group(cr);
+    constexpr double kTop = 1.15, kFloor = -0.4;
+    for (int i = 0; i < 5; ++i) {
+        const double from = -0.44 + 0.22 * i, to = from + (i % 2 == 0 ? 0.2 : -0.2) * (i == 2 ? 0.3 : 1.0);
+        const double half = 0.1 + 0.02 * (i % 3);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(px(from), py(kTop), px(to), py(kFloor));
+        const Colour& c = beams[i];
+        cairo_pattern_add_color_stop_rgba(fade, 0, c.r, c.g, c.b, 0.34);
+        cairo_pattern_add_color_stop_rgba(fade, 1, c.r, c.g, c.b, 0.12);
         cairo_new_path(cr);
-        cairo_move_to(cr, x0, h * 0.2);
-        cairo_line_to(cr, x0 + dir * w * spread - w * 0.08, h * 0.95);
-        cairo_line_to(cr, x0 + dir * w * spread + w * 0.08, h * 0.95);
+        cairo_move_to(cr, px(from - 0.015), py(kTop));
+        cairo_line_to(cr, px(from + 0.015), py(kTop));
+        cairo_line_to(cr, px(to + half), py(kFloor));
+        cairo_line_to(cr, px(to - half), py(kFloor));
         cairo_close_path(cr);
-        content::setColour(cr, beams[i % 4].withAlpha(0.13));
+        cairo_set_source(cr, fade);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fade);
+        // Where the beam meets the floor.
+        cairo_save(cr);
+        cairo_translate(cr, px(to), py(kFloor));
+        cairo_scale(cr, half * kPpu * 1.3, 0.05 * kPpu);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        content::setColour(cr, c.withAlpha(0.3));
         cairo_fill(cr);
     }
-    // A glowing dance floor across the bottom of the play area.
-    double top = h / 2 - (kGroundY + 0.05) * kPpu;
-    for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 9; ++col) {
-            double y0 = top + row * 70, x0 = col * 120.0 + (row % 2) * 60 - 60;
-            content::setColour(cr, beams[(row + col) % 4].withAlpha(0.22));
-            cairo_rectangle(cr, x0 + 4, y0 + 4, 112, 62);
-            cairo_fill(cr);
-        }
-    const int sparkles = 40;
-    for (int i = 0; i < sparkles; ++i) {
-        double x = std::fmod(i * 271.0 + 37.0, w);
-        double y = std::fmod(i * 157.0 + 91.0, h * 0.55);
-        paint::star(cr, x, y, 6 + (i % 4) * 3, beams[i % 4].withAlpha(0.85), 0.0, 4);
+    for (int i = 0; i < 46; ++i) {
+        const double x = -0.5 + std::fmod(i * 0.2513 + 0.037, 1.0), y = 0.25 + std::fmod(i * 0.1457 + 0.09, 0.9);
+        paint::star(cr, px(x), py(y), 5 + (i % 4) * 3, beams[i % 5].withAlpha(0.9), 0.0, 4);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_mask_surface(cr, shape, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_surface_destroy(shape);
 }
 
 void writeBackground(const std::filesystem::path& root, const StageArt& stage, Mood mood) {
     Canvas canvas(kBackgroundWidth, kBackgroundHeight);
     stage.background(PaintContext{canvas.cr(), canvas.width(), canvas.height(), 0, 1, mood});
     applyMood(canvas, mood);
-    if (mood == Mood::disco) discoLights(canvas);
+    if (mood == Mood::disco) partyLights(canvas, 0, 0);
     const char* name = mood == Mood::standard ? "0" : (mood == Mood::slowMotion ? "1" : "2");
     content::writePng(canvas, root / "Fonds" / ("Fond" + std::to_string(stage.index)) / (std::string(name) + ".png"));
 }
@@ -72,6 +92,7 @@ Canvas paintElement(const SceneryElement& e, int frame, Mood mood) {
     Canvas canvas(e.width, e.height);
     e.paint(PaintContext{canvas.cr(), e.width, e.height, frame, e.frames, mood});
     applyMood(canvas, mood);
+    if (mood == Mood::disco) partyLights(canvas, e.x, e.y);
     return canvas;
 }
 
