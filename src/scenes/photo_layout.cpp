@@ -34,7 +34,8 @@ GameObject* findChild(GameObject& root, const std::string& name) {
 
 void addPhoto(Engine& engine, GameObject& panel, GameOverScript& gameOver) {
     const float h = halfHeight();
-    auto& layer = child(engine, "PhotoCanvas", panel);
+    // With the final buttons: the photo shows once the panel has settled.
+    auto& layer = child(engine, "PhotoCanvas", gameOver.partiePlay ? *gameOver.partiePlay : panel);
     addCanvas(layer, "UI", kPhotoOrder);
 
     // Right of the score, under the banner and clear of the restart button on every screen shape.
@@ -49,8 +50,9 @@ void addPhoto(Engine& engine, GameObject& panel, GameOverScript& gameOver) {
     auto& border = addImage(cadre, platform::Resources::load("Polaroid/photoFrame"), {kFrameW, kFrameH});
     border.setPreserveAspect(false);
 
-    // Along the bottom, left of the screenshot button.
-    auto& note = child(engine, "PhotoMessage", layer, {-0.1f, -h + 0.1f, 0});
+    // Level with the screenshot button, on its left.
+    const float noteY = gameOver.buttonScreenshot ? gameOver.buttonScreenshot->transform().localPosition().y : -h + 0.1f;
+    auto& note = child(engine, "PhotoMessage", layer, {-0.1f, noteY, 0});
     auto& message = addText(note, "", 40, {0.72f, 0.1f});
     message.setEnabled(false);
 

@@ -46,6 +46,19 @@ void ScreenshotScript::awake() {
     rawImage = gameObject().getComponent<platform::RawImage>();
     restScale_ = transform().localScale();
     restRotation_ = transform().localRotation();
+    if (!rawImage || !rawImage->texture()) showPhoto(nullptr);
+}
+
+// The photo and its paper show only once there is a picture (a run lost without being
+// photographed shows none).
+void ScreenshotScript::showPhoto(std::shared_ptr<platform::RenderTexture> picture) {
+    if (!rawImage) rawImage = gameObject().getComponent<platform::RawImage>();
+    const bool shown = picture != nullptr;
+    if (rawImage) {
+        rawImage->setTexture(std::move(picture));
+        rawImage->setEnabled(shown);
+    }
+    if (cadre) cadre->setActive(shown);
 }
 
 // ---------------------------------------------------------------- the capture
@@ -83,7 +96,7 @@ void ScreenshotScript::faitScreenshot() {
     platform::RenderTexture::setActive(rt);
     camera->setTargetTexture(nullptr);
     platform::RenderTexture::setActive(nullptr);
-    if (rawImage) rawImage->setTexture(rt);
+    showPhoto(rt);
     if (Variables::instance) Variables::instance->setRenderTexture(rt);
     camera->setOrthographicSize(static_cast<float>(h) / static_cast<float>(w) * 0.5f);
     // Back to following the screen when that gives the same aspect, else the one it had been set to.
@@ -98,7 +111,7 @@ void ScreenshotScript::remet() {
     rawImage = gameObject().getComponent<platform::RawImage>();
     if (!rawImage || !Variables::instance) return;
     rt = Variables::instance->GetRenderTexture();
-    rawImage->setTexture(rt);
+    showPhoto(rt);
 }
 
 // ---------------------------------------------------------------- framing and saving

@@ -67,6 +67,7 @@ private:
     platform::Routine textureScreenshot();
     platform::Routine attenteAndroid(std::filesystem::path screenshotPath);
     void startSequence(bool thenShare);
+    void showPhoto(std::shared_ptr<platform::RenderTexture> picture);
     void showMessage(const std::string& text, bool failed);
     platform::Routine hideMessageLater();
     void hideOverlaysForCapture(bool hide);
