@@ -35,6 +35,9 @@ void GiftScript::start() {
     startCheck();
 }
 
+// Hidden with the start screen: its routines stop, a payout check among them.
+void GiftScript::onDisable() { paying_ = false; }
+
 void GiftScript::onDestroy() { platform::driverHooks().dumpState.erase("GiftScript"); }
 
 void GiftScript::startCheck() { startRoutine(CheckTime()); }

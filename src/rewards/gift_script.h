@@ -40,6 +40,7 @@ public:
     void update() override;
     void fixedUpdate() override;
     void onApplicationPause(bool paused) override;
+    void onDisable() override;
     void onDestroy() override;
 
     void clickGift();
