@@ -7,6 +7,7 @@
 #include "world/snapshot_pictures.h"
 #include "world/stage_art.h"
 #include "world/service_pictures.h"
+#include "world/stats_pictures.h"
 #include "world/ui_pictures.h"
 
 namespace world {
@@ -112,6 +113,7 @@ void stageSheet(const std::filesystem::path& root) {
 void interfaceSheet(const std::filesystem::path& root) {
     std::vector<SheetEntry> cells;
     for (const auto& name : interfacePictureNames()) cells.push_back({name, {root / "UI" / (name + ".png")}});
+    for (const auto& name : statsAndOptionsPictureNames()) cells.push_back({name, {root / (name + ".png")}});
     for (int i = 0; i < 12; i += 3)
         cells.push_back({"Coins " + std::to_string(i) + "-" + std::to_string(i + 2),
                          frames(root / "Coins", {std::to_string(i), std::to_string(i + 1), std::to_string(i + 2)})});

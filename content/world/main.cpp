@@ -8,6 +8,7 @@
 #include "world/snapshot_pictures.h"
 #include "world/stage_previews.h"
 #include "world/service_pictures.h"
+#include "world/stats_pictures.h"
 #include "world/task_runner.h"
 #include "world/ui_pictures.h"
 #include "world/zombie_pictures.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         world::addInterfaceTasks(runner, root);
         world::addSnapshotTasks(runner, root);
         world::addServicePictureTasks(runner, root);
+        world::addStatsAndOptionsTasks(runner, root);
         runner.runAll();
         // Made from the pictures above.
         world::TaskRunner composed;

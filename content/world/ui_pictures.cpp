@@ -34,10 +34,10 @@ const Colour kTeal = Colour::hex(0x1fbfb0);
 const Colour kPink = Colour::hex(0xff5aa8);
 const Colour kGrey = Colour::hex(0x8a8aa0);
 
-using Build = std::function<void(cairo_t*)>;
+}  // namespace
 
 // White glyph with a dark outline: the icon style of every button.
-void glyph(cairo_t* cr, const Build& build, double outline = 9) {
+void glyph(cairo_t* cr, const std::function<void(cairo_t*)>& build, double outline) {
     cairo_save(cr);
     cairo_new_path(cr);
     build(cr);
@@ -50,16 +50,18 @@ void glyph(cairo_t* cr, const Build& build, double outline = 9) {
     cairo_restore(cr);
 }
 
-void glyphLine(cairo_t* cr, const std::vector<Point>& pts, double width) {
-    content::polyline(cr, pts, width + 14, kOutline);
-    content::polyline(cr, pts, width, kWhite);
-}
-
 // Button bodies: a coloured face on a darker lip, with a shine.
 void roundBody(cairo_t* cr, double cx, double cy, double r, const Colour& c) {
     content::circle(cr, cx, cy + r * 0.09, r, content::flat(c.shade(0.35), 8));
     content::circle(cr, cx, cy, r, content::flat(c, 8));
     content::arc(cr, cx, cy, r * 0.78, M_PI * 1.1, M_PI * 1.45, r * 0.09, kWhite.withAlpha(0.55));
+}
+
+namespace {
+
+void glyphLine(cairo_t* cr, const std::vector<Point>& pts, double width) {
+    content::polyline(cr, pts, width + 14, kOutline);
+    content::polyline(cr, pts, width, kWhite);
 }
 
 void pillBody(cairo_t* cr, double x, double y, double w, double h, const Colour& c) {

@@ -2,6 +2,7 @@
 // renderer, input and audio device. The application loop drives it one frame at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,23 @@ public:
     // Window mode: waits out the rest of the frame for the target frame rate; returns the real
     // seconds since the previous call. Headless hosts return exactly 1/60 and never wait.
     virtual double nextFrameSeconds() = 0;
+};
+
+// The window's fullscreen choice, a desktop preference kept apart from the game's save: a small
+// file "preferences.json" in the same "data" folder. The options screen and F11 change it, the
+// window follows it (headless runs keep the choice and show nothing).
+class WindowMode {
+public:
+    static constexpr const char* kFileName = "preferences.json";
+
+    // The choice for the current data folder (read from its file the first time it is asked).
+    static bool fullscreen();
+    // Stores the choice, writes the file and tells the window; false (with a warning) when the
+    // file could not be written (the choice still holds for this run).
+    static bool setFullscreen(bool on);
+    // The window host follows the choice through this; empty to stop.
+    static void setListener(std::function<void(bool fullscreen)> apply);
+    static std::string filePath();
 };
 
 // The host for this build: the SDL window / offscreen renderer when compiled in.

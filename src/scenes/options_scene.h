@@ -1,5 +1,5 @@
-// "OptionsScene": the options screen, with its title, the coin counter, the back button and the
-// transition overlay.
+// "OptionsScene": the options screen: music, sounds, fullscreen and privacy-policy buttons under
+// the title, the coin counter, the back button and the transition overlay.
 #pragma once
 
 #include "platform/engine.h"

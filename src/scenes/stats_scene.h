@@ -1,5 +1,6 @@
-// "StatsScene": the upgrades screen, with its title, the coin counter, the back button and the
-// transition overlay.
+// "StatsScene": the upgrades screen: the three ability cards with their texts, level pips and
+// highlight, the action button strip, the title that doubles as the info banner, the coin counter,
+// the purchase feedback, the back button and the transition overlay.
 #pragma once
 
 #include "platform/engine.h"

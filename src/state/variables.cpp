@@ -404,9 +404,11 @@ void Variables::setDoubleCoins(int combien) {
 // ---------------------------------------------------------------- upgrades
 
 std::optional<Variables::StatTables> Variables::statTables(const std::string& quelle) {
-    if (quelle == "dodgeThis") return StatTables{&dodgeThisPrices, &videoStartedDodgeThis, &dodgeThisPower};
-    if (quelle == "savior") return StatTables{&saviorPrices, &videoStartedSavior, &saviorPower};
-    if (quelle == "partyBeast") return StatTables{&partyBeastPrices, &videoStartedPartyBeast, &partyBeastPower};
+    if (quelle == "dodgeThis")
+        return StatTables{&dodgeThisPrices, &videoStartedDodgeThis, &dodgeThisPower, &dodgeThisCatalogue};
+    if (quelle == "savior") return StatTables{&saviorPrices, &videoStartedSavior, &saviorPower, &saviorCatalogue};
+    if (quelle == "partyBeast")
+        return StatTables{&partyBeastPrices, &videoStartedPartyBeast, &partyBeastPower, &partyBeastCatalogue};
     platform::logWarning("no upgrade named \"" + quelle + "\"");
     return std::nullopt;
 }
@@ -443,6 +445,46 @@ void Variables::retireVideoStat(const std::string& quelle) {
     (*t->videoStarted)[static_cast<std::size_t>(level)] = true;
     --*price;
     saveGame();
+}
+
+namespace {
+
+// A level still to reach costs its catalogue coins, or between one video and its catalogue count.
+bool soundPrice(int price, int catalogue) {
+    return catalogue >= Variables::kFirstCoinPrice ? price == catalogue : price >= 1 && price <= catalogue;
+}
+
+// The level stays the number of owned entries (1 to 6): those come first, the rest are put back
+// in shape. Returns whether anything changed.
+bool repairPrices(std::array<int, Variables::combienNiveauxStat>& prices,
+                  std::array<bool, Variables::combienNiveauxStat>& started,
+                  const std::array<int, Variables::combienNiveauxStat>& catalogue) {
+    const int level = std::clamp(countZeros(prices), 1, Variables::combienNiveauxStat);
+    bool changed = false;
+    for (int i = 0; i < Variables::combienNiveauxStat; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const bool owned = i < level;
+        if (owned ? prices[k] == 0 : soundPrice(prices[k], catalogue[k])) continue;
+        prices[k] = owned ? 0 : catalogue[k];
+        if (!owned) started[k] = false;
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace
+
+bool Variables::repairStatTables() {
+    std::string repaired;
+    for (const char* quelle : {"dodgeThis", "savior", "partyBeast"}) {
+        const auto t = statTables(quelle);
+        if (t && repairPrices(*t->prices, *t->videoStarted, *t->catalogue))
+            repaired += std::string(repaired.empty() ? "" : ", ") + quelle;
+    }
+    if (repaired.empty()) return false;
+    platform::logWarning("Upgrade levels outside their tables, set back to valid levels: " + repaired);
+    saveGame();
+    return true;
 }
 
 int Variables::getStatPowerText(const std::string& quelle) {

@@ -22,6 +22,7 @@ public:
     static constexpr int combienWeap = 61;
     static constexpr int combienStages = 7;
     static constexpr int combienNiveauxStat = 6;  // levels of each upgrade
+    static constexpr int kFirstCoinPrice = 20;     // a price from here up is in coins; below, videos
     static constexpr int combienAchievements = 9;
 
 
@@ -76,13 +77,17 @@ public:
     int combienPartie = 0;
     bool jeuNote = false;
     float uiScale = 0;
-    std::array<int, combienNiveauxStat> dodgeThisPrices{0, 20, 50, 100, 150, 200};
+    // Each upgrade's catalogue prices, which a new game starts with.
+    static constexpr std::array<int, combienNiveauxStat> dodgeThisCatalogue{0, 20, 50, 100, 150, 200};
+    static constexpr std::array<int, combienNiveauxStat> saviorCatalogue{0, 1, 2, 2, 3, 3};
+    static constexpr std::array<int, combienNiveauxStat> partyBeastCatalogue{0, 20, 2, 100, 3, 200};
+    std::array<int, combienNiveauxStat> dodgeThisPrices = dodgeThisCatalogue;
     std::array<bool, combienNiveauxStat> videoStartedDodgeThis{};
     std::array<int, combienNiveauxStat> dodgeThisPower{0, 1, 3, 6, 8, 12};
-    std::array<int, combienNiveauxStat> saviorPrices{0, 1, 2, 2, 3, 3};
+    std::array<int, combienNiveauxStat> saviorPrices = saviorCatalogue;
     std::array<bool, combienNiveauxStat> videoStartedSavior{};
     std::array<int, combienNiveauxStat> saviorPower{0, 1, 2, 3, 4, 5};
-    std::array<int, combienNiveauxStat> partyBeastPrices{0, 20, 2, 100, 3, 200};
+    std::array<int, combienNiveauxStat> partyBeastPrices = partyBeastCatalogue;
     std::array<bool, combienNiveauxStat> videoStartedPartyBeast{};
     std::array<int, combienNiveauxStat> partyBeastPower{0, 1, 2, 3, 4, 6};
     int quelLevelStat = 0;
@@ -145,6 +150,10 @@ public:
     void retireVideoStat(const std::string& quelle);
     int getStatPowerText(const std::string& quelle);
     int getStatPowerGame(const std::string& quelle);
+    // Puts every upgrade's price table back in shape (owned levels first, then catalogue prices
+    // or video counts within them) and saves; one warning naming what was repaired. False when
+    // all were sound.
+    bool repairStatTables();
 
     // Settings, consent and prompts.
     bool getMusic() const { return music; }
@@ -237,6 +246,7 @@ private:
         std::array<int, combienNiveauxStat>* prices;
         std::array<bool, combienNiveauxStat>* videoStarted;
         const std::array<int, combienNiveauxStat>* power;
+        const std::array<int, combienNiveauxStat>* catalogue;
     };
     // None (with a warning) for a key that is not an upgrade.
     std::optional<StatTables> statTables(const std::string& quelle);

@@ -46,6 +46,7 @@ SdlHost::SdlHost(Engine& engine, const HostConfig& config)
     : engine_(engine), config_(config), input_(std::max(1, config.width), std::max(1, config.height)) {}
 
 SdlHost::~SdlHost() {
+    if (window_ && !config_.headless) WindowMode::setListener({});
     splash_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -123,6 +124,8 @@ bool SdlHost::openWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
+    applyFullscreen(WindowMode::fullscreen());
+    WindowMode::setListener([this](bool on) { applyFullscreen(on); });
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) {
@@ -169,9 +172,16 @@ void SdlHost::setFocused(bool focused) {
     engine_.sendApplicationPause(!focused);
 }
 
+// F11 changes the kept choice, as the options screen does; the window follows through the listener.
 void SdlHost::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    WindowMode::setFullscreen(!full);
+}
+
+void SdlHost::applyFullscreen(bool on) {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full == on) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         logWarning(std::string("cannot switch fullscreen: ") + SDL_GetError());
 }
 

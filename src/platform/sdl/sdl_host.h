@@ -41,6 +41,7 @@ private:
     void handleWindowEvent(const SDL_WindowEvent& e);
     void setFocused(bool focused);
     void toggleFullscreen();
+    void applyFullscreen(bool on);
 
     Engine& engine_;
     HostConfig config_;
