@@ -1,5 +1,7 @@
 #include "scenes/game_center_buttons.h"
 
+#include <algorithm>
+
 #include "online/game_center_script.h"
 #include "scenes/panel_builders.h"
 
@@ -34,10 +36,12 @@ void addStartScreenGameCenterButtons(Engine& engine, GameObject& row) {
 
 void addGameOverGameCenterButtons(Engine& engine, GameObject& play, GameOverScript& panel, float h) {
     if (auto* bridge = engine.findObjectOfType<GameCenterScript>()) bridge->gameOverScript = &panel;
-    (void)h;
-    roundButton(engine, play, gamecenter::kLeaderboardGameOver, "buttonLeaderboard", {-0.36f, 0.1f, 0}, 0.14f,
+    // A second row under the screens' buttons, level with the screenshot button on the right and
+    // lifted with it on short screens.
+    const float y = std::max(-0.64f, -h + 0.09f);
+    roundButton(engine, play, gamecenter::kLeaderboardGameOver, "buttonLeaderboard", {-0.1f, y, 0}, 0.14f,
                 &GameCenterScript::ClickButtonLeaderboardGameOver);
-    roundButton(engine, play, gamecenter::kAchievementsGameOver, "buttonAchievements", {0.36f, 0.1f, 0}, 0.14f,
+    roundButton(engine, play, gamecenter::kAchievementsGameOver, "buttonAchievements", {0.1f, y, 0}, 0.14f,
                 &GameCenterScript::ClickButtonAchievements);
 }
 

@@ -12,15 +12,15 @@ struct AchievementDescription {
 };
 
 inline constexpr std::array<AchievementDescription, 9> kAchievementCatalogue{{
-    {"WARMED UP", "Score 100 points in one match"},
-    {"ON FIRE", "Score 300 points in one match"},
-    {"UNSTOPPABLE", "Score 600 points in one match"},
+    {"WARMED UP", "Score 100 in one match"},
+    {"ON FIRE", "Score 300 in one match"},
+    {"UNSTOPPABLE", "Score 600 in one match"},
     {"SHARPSHOOTER", "Sink 100 heads in all"},
     {"HOOP DREAMS", "Sink 300 heads in all"},
     {"HALL OF FAME", "Sink 900 heads in all"},
-    {"ZOMBIE HUNTER", "Knock off 100 zombie heads"},
-    {"HORDE BREAKER", "Knock off 300 zombie heads"},
-    {"APOCALYPSE", "Knock off 900 zombie heads"},
+    {"ZOMBIE HUNTER", "Behead 100 zombies"},
+    {"HORDE BREAKER", "Behead 300 zombies"},
+    {"APOCALYPSE", "Behead 900 zombies"},
 }};
 
 }  // namespace platform
