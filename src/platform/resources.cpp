@@ -52,6 +52,16 @@ bool isSafePath(const std::string& path) {
     return true;
 }
 
+// Without the resources folder every picture is missing: one line says so instead of one per picture.
+bool rootExists() {
+    std::error_code ec;
+    if (fs::is_directory(cache().root, ec)) return true;
+    logWarningOnce("the resources folder " + cache().root +
+                   " is missing: pictures show as magenta squares and sounds stay silent (build the content, or "
+                   "point --resources at the folder)");
+    return false;
+}
+
 std::string trimSlashes(std::string s) {
     while (!s.empty() && s.back() == '/') s.pop_back();
     return s;
@@ -134,8 +144,17 @@ Sprite Resources::load(const std::string& path) {
     } else {
         const fs::path p(path);
         const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string{};
-        if (auto loaded = loadFile(folder, p.filename().string())) sprite = *loaded;
-        else logWarningOnce("missing picture \"" + path + "\" (" + (fs::path(cache().root) / (path + ".png")).string() + ")");
+        if (auto loaded = loadFile(folder, p.filename().string())) {
+            sprite = *loaded;
+        } else if (!rootExists()) {
+            sprite = placeholder(p.filename().string());
+        } else {
+            const fs::path file = fs::path(cache().root) / (path + ".png");
+            std::error_code ec;
+            logWarningOnce(std::string(fs::exists(file, ec) ? "unreadable" : "missing") + " picture \"" + path + "\" (" +
+                           file.string() + ")");
+            sprite = placeholder(p.filename().string());
+        }
     }
     sprites.emplace(path, sprite);
     return sprite;
@@ -150,6 +169,7 @@ std::map<std::string, Sprite> Resources::loadAll(const std::string& folderPath) 
     std::error_code ec;
     if (!isSafePath(folder.empty() ? std::string(".") : folder)) {
         logWarningOnce("resource folder \"" + folderPath + "\" is not a relative path inside the resources");
+    } else if (!rootExists()) {  // said once for every folder
     } else if (!fs::is_directory(dir, ec)) {
         logWarningOnce("missing picture folder \"" + folderPath + "\" (" + dir.string() + ")");
     } else {
@@ -165,6 +185,7 @@ std::map<std::string, Sprite> Resources::loadAll(const std::string& folderPath) 
                 cache().sprites[key] = *sprite;
             } else {
                 logWarningOnce("unreadable picture " + entry.path().string());
+                out.emplace(name, placeholder(name));
             }
         }
         if (out.empty()) logWarningOnce("no pictures in folder \"" + folderPath + "\" (" + dir.string() + ")");
@@ -182,6 +203,21 @@ void Resources::setRoot(std::string root) {
 }
 
 const std::string& Resources::root() { return cache().root; }
+
+namespace {
+constexpr int kPlaceholderPixels = 96;
+
+const std::shared_ptr<Texture>& placeholderTexture() {
+    static const auto texture = Texture::solid(kPlaceholderPixels, kPlaceholderPixels, Resources::kPlaceholderColor);
+    return texture;
+}
+}  // namespace
+
+Sprite Resources::placeholder(const std::string& name) {
+    return Sprite::fromTexture(placeholderTexture(), {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, name);
+}
+
+bool Resources::isPlaceholder(const Sprite& sprite) { return sprite.texture() == placeholderTexture(); }
 
 void Resources::clearCache() {
     auto& c = cache();

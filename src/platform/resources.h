@@ -6,8 +6,9 @@
 //   {"default": {"ppu": 1080, "pivot": [0.5, 0.5]}, "<name>": {"pivot": [x, y], "ppu": N}}
 // (pivot normalised, origin at the picture's bottom-left); without it 1080 ppu, centred.
 //
-// Results are cached. A missing picture or folder logs one warning naming the path and yields an
-// empty sprite or an empty map; nothing here throws.
+// Results are cached. A missing or unreadable picture logs one warning naming the path and yields
+// the placeholder, a magenta square, so the gap shows on screen; a missing folder yields an empty
+// map, and a path leaving the root an empty sprite. Nothing here throws.
 #pragma once
 
 #include <map>
@@ -27,6 +28,11 @@ public:
     static void setRoot(std::string root);
     static const std::string& root();
     static void clearCache();
+
+    // What a picture that cannot be loaded shows as.
+    static Sprite placeholder(const std::string& name);
+    static bool isPlaceholder(const Sprite& sprite);
+    static constexpr Color kPlaceholderColor{1, 0, 1, 1};
 };
 
 }  // namespace platform

@@ -49,6 +49,12 @@ bool Settings::flag(const std::string& key) {
 void Settings::set(const std::string& key, const std::string& value) { values()[key] = value; }
 
 bool Settings::loadFile(const std::string& path) {
+    // A settings file is a few hundred bytes; a huge one is not ours and is not read whole.
+    constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+    if (const auto size = Storage::fileSize(path); size && *size > kMaxFileBytes) {
+        logWarning("settings file " + path + " is " + std::to_string(*size) + " bytes, too big to be a settings file; using the defaults");
+        return false;
+    }
     const auto text = Storage::readFile(path);
     if (!text) {
         logWarning("settings file " + path + " cannot be read; using the defaults");

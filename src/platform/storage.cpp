@@ -53,7 +53,7 @@ std::string Storage::persistentDataPath() {
     if (!overridePath().empty()) return overridePath();
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quillmoor";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quillmoor";
-    return "./quillmoor-data";
+    return {};
 }
 
 void Storage::setPersistentDataPath(std::string path) { overridePath() = std::move(path); }
@@ -76,6 +76,14 @@ std::optional<std::string> Storage::readFile(const std::string& path) {
     out << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return out.str();
+}
+
+std::optional<std::uintmax_t> Storage::fileSize(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return size;
 }
 
 WriteResult Storage::writeFileAtomic(const std::string& path, const std::string& contents) {

@@ -1,6 +1,7 @@
 // The application's private data folder and whole-file access inside it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,13 +15,17 @@ struct WriteResult {
 
 class Storage {
 public:
-    // $XDG_DATA_HOME/quillmoor, else ~/.local/share/quillmoor, unless set (--data-dir).
+    // $XDG_DATA_HOME/quillmoor, else ~/.local/share/quillmoor, unless set (--data-dir). Empty
+    // when there is none (neither variable set): nothing can be kept, and callers must not join
+    // file names onto it.
     static std::string persistentDataPath();
     static void setPersistentDataPath(std::string path);
 
     static bool exists(const std::string& path);
     static bool createFolder(const std::string& path);  // with parents; true if it exists after
     static std::optional<std::string> readFile(const std::string& path);
+    // None when there is no regular file at the path.
+    static std::optional<std::uintmax_t> fileSize(const std::string& path);
     // Replaces the file as a whole: written to a temporary file beside it, flushed to disk, then
     // renamed over the old one, so a crash leaves either the old or the new file, never half.
     static WriteResult writeFileAtomic(const std::string& path, const std::string& contents);

@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "scenes/level_up_layout.h"
 #include "scenes/reward_objects.h"
+#include "scenes/save_notice_layout.h"
 #include "scenes/screen_layout.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ void layoutFirstScene(platform::Engine& engine) {
     addLastingObjects(engine);
     addLevelUpObject(engine);
     addRewardObjects(engine);
+    addSaveNotice(engine);
     addScreenCamera(engine, {0.14f, 0.12f, 0.13f, 1});
 
     auto& canvas = engine.createObject("Canvas");

@@ -1,5 +1,6 @@
 #include "state/data_saver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,17 +24,71 @@ std::string asciiOnly(std::string text) {
     return text;
 }
 
+// How deep the arrays and objects of a JSON text go, stopping once past `limit`; brackets inside
+// strings do not count.
+int nestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+long& failures() {
+    static long count = 0;
+    return count;
+}
+
+bool hasDataFolder() {
+    if (!platform::Storage::persistentDataPath().empty()) return true;
+    platform::logWarningOnce("no data folder ($HOME and $XDG_DATA_HOME are unset): progress is not kept");
+    return false;
+}
+
 }  // namespace
+
+long DataSaver::failedSaves() { return failures(); }
+
+std::optional<nlohmann::json> DataSaver::parseText(const std::string& text, std::string& error) {
+    if (nestingDepth(text, kMaxNesting) > kMaxNesting) {
+        error = "it nests deeper than " + std::to_string(kMaxNesting) + " levels";
+        return std::nullopt;
+    }
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        error = "it is not valid JSON";
+        return std::nullopt;
+    }
+    return json;
+}
 
 std::string DataSaver::folder() { return platform::Storage::persistentDataPath() + "/data"; }
 
 std::string DataSaver::pathFor(const std::string& dataFileName) { return folder() + "/" + dataFileName + ".txt"; }
 
 bool DataSaver::writeText(const std::string& text, const std::string& dataFileName) {
+    if (!hasDataFolder()) {
+        ++failures();
+        platform::Trace::event("save", {{"ok", false}});
+        return false;
+    }
     const std::string path = pathFor(dataFileName);
     if (!platform::Storage::exists(folder())) platform::Storage::createFolder(folder());
     const auto result = platform::Storage::writeFileAtomic(path, asciiOnly(text));
     if (!result.ok) {
+        ++failures();
         platform::logWarning("Failed To PlayerInfo Data to: " + logPath(path));
         platform::logWarning("Error: " + result.error);
     }
@@ -42,8 +97,13 @@ bool DataSaver::writeText(const std::string& text, const std::string& dataFileNa
 }
 
 std::optional<std::string> DataSaver::readText(const std::string& dataFileName) {
+    if (!hasDataFolder()) return std::nullopt;
     const std::string path = pathFor(dataFileName);
     if (!platform::Storage::exists(folder()) || !platform::Storage::exists(path)) return std::nullopt;
+    if (const auto size = platform::Storage::fileSize(path); size && *size > kMaxFileBytes) {
+        setAside(dataFileName, "it is " + std::to_string(*size) + " bytes, more than a save ever holds");
+        return std::nullopt;
+    }
     errno = 0;
     auto text = platform::Storage::readFile(path);
     if (!text) {
@@ -66,6 +126,7 @@ void DataSaver::setAside(const std::string& dataFileName, const std::string& rea
 }
 
 bool DataSaver::deleteData(const std::string& dataFileName) {
+    if (!hasDataFolder()) return false;
     const std::string path = pathFor(dataFileName);
     if (!platform::Storage::exists(folder()) || !platform::Storage::exists(path)) return false;
     errno = 0;

@@ -87,17 +87,27 @@ TEST_F(ResourcesFolder, BadFolderSettingsFallBackToDefaultsWithAWarning) {
     EXPECT_EQ(warningsAbout("_sprites.json"), 2u);
 }
 
-TEST_F(ResourcesFolder, MissingPicturesAndFoldersWarnOnceAndGiveEmptyResults) {
+TEST_F(ResourcesFolder, MissingPicturesShowThePlaceholderAndMissingFoldersGiveNothing) {
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(Resources::load("Fonds/Fond9/fond").valid());
+        const auto missing = Resources::load("Fonds/Fond9/fond");
+        EXPECT_TRUE(missing.valid());
+        EXPECT_TRUE(Resources::isPlaceholder(missing));
         EXPECT_TRUE(Resources::loadAll("Decors/Deco9/Otarie/").empty());
     }
     EXPECT_EQ(warningsAbout("Fonds/Fond9/fond"), 1u);
     EXPECT_EQ(warningsAbout("Decors/Deco9/Otarie/"), 1u);
-    // Not a picture at all: no crash either.
+    const auto& px = Resources::load("Fonds/Fond9/fond").texture()->pixels();
+    ASSERT_GE(px.size(), 4u);
+    EXPECT_EQ((std::vector<std::uint8_t>(px.begin(), px.begin() + 4)), (std::vector<std::uint8_t>{255, 0, 255, 255}));
+
+    // Not a picture at all, alone or among good ones: the placeholder for that one, no crash.
     text("Sang/0.png", "not a png");
-    EXPECT_FALSE(Resources::load("Sang/0").valid());
-    EXPECT_EQ(Resources::load("Sang/0").size(), (platform::Vec2{0, 0}));
+    picture("Sang/1", 4, 4);
+    EXPECT_TRUE(Resources::isPlaceholder(Resources::load("Sang/0")));
+    const auto all = Resources::loadAll("Sang");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_TRUE(Resources::isPlaceholder(all.at("0")));
+    EXPECT_FALSE(Resources::isPlaceholder(all.at("1")));
 }
 
 TEST_F(ResourcesFolder, PathsCannotLeaveTheRoot) {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -376,6 +380,9 @@ TEST_F(SaveFileTest, DamagedFileIsSetAsideAndTheGameStartsFromTheDefaults) {
         {"a whole number too big", R"({"bestScore": 99999999999})"},
         {"a fraction where a whole number goes", R"({"coins": 2.5})"},
         {"null for a value", R"({"giftTime": null})"},
+        {"nested 10,000 levels deep", R"({"coins": 5, "achievements": )" + std::string(10000, '[') + std::string(10000, ']') + "}"},
+        {"a number beyond 64 bits", R"({"coins": 123456789012345678901234567890})"},
+        {"a number beyond any float", R"({"coins": 5, "tempsEntreInterFirebase": 1e400})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -399,6 +406,35 @@ TEST_F(SaveFileTest, DamagedFileIsSetAsideAndTheGameStartsFromTheDefaults) {
         step();
         ASSERT_TRUE(platform::Storage::removeFile(savePath()));
     }
+}
+
+TEST_F(SaveFileTest, HundredMegabyteFileIsSetAsideUnread) {
+    writeSaveText(R"({"coins": 5, "country": ")");
+    constexpr std::uintmax_t kSize = 100u << 20;
+    std::filesystem::resize_file(savePath(), kSize);  // sparse: no 100 MB written to the test disk
+    platform::Trace::clearRecorded();
+
+    Variables& v = boot();
+    EXPECT_EQ(v.getCoins(), 0);
+    const auto w = warnings();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].find("104857600 bytes"), std::string::npos) << w[0];
+    EXPECT_FALSE(platform::Storage::exists(savePath()));
+    EXPECT_EQ(platform::Storage::fileSize(corruptPath()).value_or(0), kSize);
+}
+
+TEST_F(SaveFileTest, TextThatIsNotUtf8LoadsTheRest) {
+    writeSaveText("{\"coins\": 7, \"country\": \"\xff\xfe\xc3(\", \"caf\xe9\": 1, \"bestScore\": 40}");
+    platform::Trace::clearRecorded();
+    Variables& v = boot();
+    EXPECT_EQ(v.getCoins(), 7);
+    EXPECT_EQ(v.getBestScore(), 40);
+    EXPECT_TRUE(warnings().empty());
+
+    v.setMusic(false);
+    const std::string text = platform::Storage::readFile(savePath()).value_or("");
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }));
+    EXPECT_EQ(readSave()["country"], "null");
 }
 
 TEST(GameInfosTest, WholeNumbersMayBeWrittenAsDecimals) {

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/log.h"
 
 namespace platform {
@@ -39,7 +41,11 @@ SDL_Texture* SdlTextureCache::create(const Texture& texture) {
         }
     } else if (!texture.sourcePath().empty()) {
         sdl = IMG_LoadTexture(renderer_, texture.sourcePath().c_str());
-        if (!sdl) logWarningOnce("cannot load the picture " + texture.sourcePath() + ": " + IMG_GetError());
+        if (!sdl) {
+            // Cut short or not a picture behind a good header: shown as a magenta square instead.
+            logWarningOnce("cannot load the picture " + texture.sourcePath() + ": " + IMG_GetError());
+            sdl = createPlaceholder(texture.width(), texture.height());
+        }
     } else if (texture.width() > 0 && texture.height() > 0) {
         sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
                                 texture.height());
@@ -54,6 +60,18 @@ SDL_Texture* SdlTextureCache::create(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    return sdl;
+}
+
+SDL_Texture* SdlTextureCache::createPlaceholder(int width, int height) {
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                         std::max(1, width), std::max(1, height));
+    if (!sdl) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, sdl);
+    SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
     return sdl;
 }
 

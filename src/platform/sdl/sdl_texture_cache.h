@@ -43,6 +43,7 @@ private:
     };
     SDL_Texture* create(const Texture& texture);
     bool upload(SDL_Texture* sdl, const Texture& texture);
+    SDL_Texture* createPlaceholder(int width, int height);
 
     SDL_Renderer* renderer_;
     long frame_ = 0;

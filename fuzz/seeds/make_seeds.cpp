@@ -1,0 +1,103 @@
+// Writes the fuzzers' seed corpus with the game's own code: save files the state object wrote,
+// the settings the game starts with, and driver scripts using every command.
+//   fuzz_seeds OUT_DIR   →   OUT_DIR/save/ OUT_DIR/settings/ OUT_DIR/script/
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/storage.h"
+#include "scenes/variables_object.h"
+#include "state/data_saver.h"
+#include "state/variables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::string readSave() { return platform::Storage::readFile(DataSaver::pathFor("Quillmoorsave")).value_or(""); }
+
+// Saves as the game writes them: a first launch, a player well into the game, an older build's.
+void writeSaves(const fs::path& out) {
+    platform::Engine engine;
+    engine.makeCurrent();
+    std::string folder = (fs::temp_directory_path() / "quillmoor-seeds-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    platform::Storage::setPersistentDataPath(folder);
+
+    scenes::addVariablesObject(engine);
+    engine.frame(1.0 / 60.0);
+    Variables& v = *Variables::instance;
+    v.saveGame();
+    writeFile(out / "save" / "first_launch.txt", readSave());
+
+    v.coins = 4321;
+    v.bestScore = 187;
+    v.setCharacterPrice(7, 0);
+    v.setCharacter(7);
+    v.retireVideoWeapon(12);
+    v.setWeaponPrice(3, 0);
+    v.setWeapon(3);
+    v.setDecoPrice(5, 0);
+    v.acheteStat("dodgeThis");
+    v.retireVideoStat("savior");
+    v.setMusic(false);
+    v.setGDPRconsent(true);
+    v.setPage(4);
+    v.SetPalierDepart(2, 75);
+    writeFile(out / "save" / "well_into_the_game.txt", readSave());
+
+    // An older build wrote one character fewer and no polaroid timers.
+    auto older = nlohmann::ordered_json::parse(readSave());
+    older["characterPrices"].erase(older["characterPrices"].size() - 1);
+    older["videoStartedAvatar"].erase(older["videoStartedAvatar"].size() - 1);
+    older.erase("tempsAttentePolaRestartFirebase");
+    older.erase("tempsEntreInterFirebase");
+    writeFile(out / "save" / "older_build.txt", older.dump(4));
+
+    engine.destroyAll();
+    engine.frame(1.0 / 60.0);
+    fs::remove_all(folder);
+}
+
+void writeSettings(const fs::path& out) {
+    platform::Settings::resetToDefaults();
+    nlohmann::ordered_json all(platform::Settings::all());
+    writeFile(out / "settings" / "defaults.json", all.dump(2));
+    nlohmann::ordered_json typed = {{"development", true}, {"adsAvailable", false}, {"timeEndpoint", "https://time.example/now"}, {"volume", 0.5}};
+    writeFile(out / "settings" / "typed.json", typed.dump(2));
+}
+
+void writeScripts(const fs::path& out) {
+    writeFile(out / "script" / "every_command.txt",
+              "# every command once\n"
+              "0 ads fill\n10 tap 0.2 -0.1\n20 down 0 0\n21 move 0.1 0.05\n22 up 0.1 0.05\n"
+              "30 press ButtonPlay\n40 back\n50 background\n60 foreground\n70 time 1700000000\n"
+              "80 time off\n90 ads earn\n100 quit\n");
+    writeFile(out / "script" / "taps.txt", "5 tap 0.15 -0.2 # strike\n5 tap -0.3 0.4\n120 press ButtonMenu\n3 ads nofill\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: fuzz_seeds OUT_DIR\n";
+        return 2;
+    }
+    platform::setLogQuiet(true);
+    const fs::path out = argv[1];
+    writeSaves(out);
+    writeSettings(out);
+    writeScripts(out);
+    return 0;
+}
