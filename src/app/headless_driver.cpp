@@ -10,7 +10,7 @@ namespace app {
 using platform::Vec2;
 
 HeadlessDriver::HeadlessDriver(platform::Engine& engine, platform::Host& host, Script script, const Options& options)
-    : engine_(engine), host_(host), script_(std::move(script)), options_(options) {}
+    : engine_(engine), host_(host), script_(std::move(script)), options_(options), memory_(engine, options.memoryEvery) {}
 
 Vec2 HeadlessDriver::toScreen(float x, float y) const {
     if (auto& hook = platform::driverHooks().worldToScreen) return hook({x, y});
@@ -82,6 +82,7 @@ long HeadlessDriver::run() {
         if (options_.autoplay && platform::driverHooks().autoplay) platform::driverHooks().autoplay();
         host_.pumpEvents();
         engine_.frame(kFrameSeconds);
+        memory_.afterFrame(frame_ + 1);
         for (const auto& c : options_.captures)
             if (c.frame == frame_) host_.capture(c.file);
     }

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "app/memory_sampler.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "platform/engine.h"
@@ -39,6 +40,7 @@ private:
     };
     std::vector<PendingUp> pendingUps_;
     std::set<std::string> reported_;
+    MemorySampler memory_;
 };
 
 }  // namespace app

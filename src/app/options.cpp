@@ -33,7 +33,7 @@ std::string usage() {
     return "usage: quillmoor [--headless] [--seed N] [--frames N] [--script FILE] [--trace FILE]\n"
            "                 [--dump-state FILE] [--capture FRAME:FILE.png]... [--autoplay]\n"
            "                 [--data-dir DIR] [--resources DIR] [--size WxH] [--settings FILE]\n"
-           "                 [--development] [--scene NAME] [--help] [--version]\n";
+           "                 [--development] [--scene NAME] [--memory-every FRAMES] [--help] [--version]\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -57,6 +57,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         {"--size", [&](const std::string& v) { return o.sizeGiven = parseSize(v, o.width, o.height); }},
         {"--settings", [&](const std::string& v) { o.settings = v; return true; }},
         {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
+        {"--memory-every", [&](const std::string& v) { return parseNumber(v, o.memoryEvery) && o.memoryEvery > 0; }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--development", &o.development},

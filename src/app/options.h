@@ -31,6 +31,7 @@ struct Options {
     std::string settings;
     bool development = false;
     std::string scene;  // start in this scene instead of the first one
+    long memoryEvery = 0;  // headless: log memory every N frames (soak runs)
     bool help = false;
     bool version = false;
 };

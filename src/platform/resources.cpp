@@ -219,6 +219,8 @@ Sprite Resources::placeholder(const std::string& name) {
 
 bool Resources::isPlaceholder(const Sprite& sprite) { return sprite.texture() == placeholderTexture(); }
 
+std::size_t Resources::cachedCount() { return cache().sprites.size() + cache().folders.size(); }
+
 void Resources::clearCache() {
     auto& c = cache();
     c.sprites.clear();

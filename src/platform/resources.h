@@ -28,6 +28,8 @@ public:
     static void setRoot(std::string root);
     static const std::string& root();
     static void clearCache();
+    // Pictures and folders held by the cache (soak runs watch that it stays bounded).
+    static std::size_t cachedCount();
 
     // What a picture that cannot be loaded shows as.
     static Sprite placeholder(const std::string& name);

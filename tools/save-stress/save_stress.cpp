@@ -69,7 +69,12 @@ std::optional<int> readCounter(std::string& problem) {
     return r->coins;
 }
 
-// The child: launch on the data folder, then save n+1, n+2, ... reporting each finished save.
+// What the child tells the parent: a save starts (n > 0) or finished (-n).
+void report(int fd, int message) {
+    if (::write(fd, &message, sizeof message) != sizeof message) std::_Exit(3);
+}
+
+// The child: launch on the data folder, then save n+1, n+2, ... reporting each save's start and end.
 [[noreturn]] void saveForever(int reportFd) {
     platform::setLogQuiet(true);
     platform::Engine engine;
@@ -79,17 +84,18 @@ std::optional<int> readCounter(std::string& problem) {
     Variables& v = *Variables::instance;
     for (int n = v.coins + 1;; ++n) {
         stamp(v, n);
+        report(reportFd, n);
         v.saveGame();
-        if (::write(reportFd, &n, sizeof n) != sizeof n) std::_Exit(3);
+        report(reportFd, -n);
     }
 }
 
 int runKills(const Options& o) {
     std::mt19937 rng(o.seed);
     // Most kills land in the middle of the saving loop; some during the launch and the load.
-    std::uniform_int_distribution<int> delayMicros(0, 12000);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
     int lastFinished = -1;  // the last save a child reported done; -1 before the first
-    long corrupt = 0, lost = 0, saves = 0;
+    long corrupt = 0, lost = 0, saves = 0, midSave = 0;
     for (long k = 1; k <= o.kills; ++k) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) return std::perror("pipe"), 1;
@@ -103,7 +109,12 @@ int runKills(const Options& o) {
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        for (int n; ::read(fds[0], &n, sizeof n) == sizeof n; ++saves) lastFinished = n;
+        bool saving = false;
+        for (int m; ::read(fds[0], &m, sizeof m) == sizeof m;) {
+            saving = m > 0;
+            if (m < 0) lastFinished = -m, ++saves;
+        }
+        midSave += saving;
         ::close(fds[0]);
 
         std::string problem;
@@ -124,8 +135,8 @@ int runKills(const Options& o) {
             fs::remove(DataSaver::corruptPathFor(kSave));
         }
     }
-    std::cout << "save-stress: " << o.kills << " kills, " << saves << " saves finished, last save " << lastFinished
-              << ", corrupt " << corrupt << ", lost " << lost << '\n';
+    std::cout << "save-stress: " << o.kills << " kills (" << midSave << " in the middle of a save), " << saves
+              << " saves finished, last save " << lastFinished << ", corrupt " << corrupt << ", lost " << lost << '\n';
     return corrupt == 0 && lost == 0 ? 0 : 1;
 }
 
