@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <ctime>
+
 #include "platform/engine.h"
+#include "platform/local/game_service_store.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
@@ -87,6 +90,30 @@ void writeScripts(const fs::path& out) {
     writeFile(out / "script" / "taps.txt", "5 tap 0.15 -0.2 # strike\n5 tap -0.3 0.4\n120 press ButtonMenu\n3 ads nofill\n");
 }
 
+// The reply the time server sends: its clock in whole seconds.
+void writeTimeReplies(const fs::path& out) {
+    writeFile(out / "time_reply" / "now.txt", std::to_string(static_cast<long long>(std::time(nullptr))));
+    writeFile(out / "time_reply" / "with_line_end.txt", "1700000000\r\n");
+}
+
+void writeGameService(const fs::path& out) {
+    platform::GameServiceStore store;
+    writeFile(out / "gameservice" / "empty.json", store.toJson());
+    store.addScore("quillmoor.best", 187, 1700000000);
+    store.addScore("quillmoor.best", 52, 1700000100);
+    store.unlock("quillmoor.ach0", 1700000200);
+    writeFile(out / "gameservice" / "records.json", store.toJson());
+}
+
+// A stage layout of the content's shape; scripts/fuzz adds the content's own when it is built.
+void writeScenery(const fs::path& out) {
+    nlohmann::ordered_json layout = {
+        {"elements",
+         {{{"kind", "backdrop"}, {"layer", "AvantPlan1"}, {"name", "avantPlan"}, {"order", 0}, {"position", {0.0, -0.86}}},
+          {{"frames", 4}, {"kind", "moodFrames"}, {"layer", "Default"}, {"name", "Brume/0"}, {"order", 3}, {"position", {-0.2, 0.1}}}}}};
+    writeFile(out / "scenery" / "small.json", layout.dump(2));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,5 +126,8 @@ int main(int argc, char** argv) {
     writeSaves(out);
     writeSettings(out);
     writeScripts(out);
+    writeTimeReplies(out);
+    writeGameService(out);
+    writeScenery(out);
     return 0;
 }

@@ -22,6 +22,7 @@ std::string GameServiceStore::path() { return Storage::persistentDataPath() + "/
 void GameServiceStore::load() {
     boards_.clear();
     unlocked_.clear();
+    if (Storage::persistentDataPath().empty()) return;  // no data folder: nothing was ever kept
     const std::string file = path();
     if (!Storage::exists(file)) return;
     std::string why = "it cannot be read";
@@ -37,6 +38,10 @@ void GameServiceStore::load() {
 
 bool GameServiceStore::save() const {
     const std::string folder = Storage::persistentDataPath();
+    if (folder.empty()) {
+        logWarningOnce("game service: no data folder ($HOME and $XDG_DATA_HOME are unset): scores are not kept");
+        return false;
+    }
     if (!Storage::exists(folder)) Storage::createFolder(folder);
     const auto result = Storage::writeFileAtomic(path(), toJson());
     if (!result.ok) logWarning("game service: cannot write " + path() + ": " + result.error);
