@@ -53,7 +53,7 @@ void addPhoto(Engine& engine, GameObject& panel, GameOverScript& gameOver) {
     // Level with the screenshot button, on its left.
     const float noteY = gameOver.buttonScreenshot ? gameOver.buttonScreenshot->transform().localPosition().y : -h + 0.1f;
     auto& note = child(engine, "PhotoMessage", layer, {-0.1f, noteY, 0});
-    auto& message = addText(note, "", 40, {0.72f, 0.1f});
+    auto& message = addText(note, "", 38, {0.72f, 0.12f});
     message.setEnabled(false);
 
     auto& shot = photo.addComponent<ScreenshotScript>();

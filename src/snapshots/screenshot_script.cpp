@@ -21,15 +21,19 @@ constexpr float kCheckEvery = 0.05f;        // seconds between the checks that t
 constexpr float kMessageSeconds = 4.0f;     // how long the saved-to line stays
 constexpr char kSubFolder[] = "Quillmoor";
 
-// The folder as a player reads it: the home folder written "~".
+constexpr std::size_t kLongestShownPath = 34;  // what fits one line of the message
+
+// The folder as a player reads it: the home folder written "~", a long path cut to its last two
+// parts.
 std::string shownPath(const fs::path& path) {
     const char* home = std::getenv("HOME");
-    const std::string p = path.string();
+    std::string p = path.string();
     if (home && *home) {
         const std::string h = fs::path(home).lexically_normal().string();
-        if (p.size() > h.size() && p.compare(0, h.size(), h) == 0 && p[h.size()] == '/') return "~" + p.substr(h.size());
+        if (p.size() > h.size() && p.compare(0, h.size(), h) == 0 && p[h.size()] == '/') p = "~" + p.substr(h.size());
     }
-    return p;
+    if (p.size() <= kLongestShownPath) return p;
+    return ".../" + (path.parent_path().filename() / path.filename()).string();
 }
 
 // The stem and extension a file name may take from screenshotName: a plain name, no folders.
@@ -196,14 +200,14 @@ void ScreenshotScript::saveScreenshot() {
     if (ec || !fs::is_directory(folder, ec)) {
         const std::string why = ec ? ec.message() : "not a folder";
         platform::logError("cannot save the photo: cannot create the folder " + folder.string() + ": " + why);
-        showMessage("PHOTO NOT SAVED\n" + shownPath(folder) + ": " + why, true);
+        showMessage("PHOTO NOT SAVED\n" + shownPath(folder) + "\n" + why, true);
         sequence_ = false;
         return;
     }
     const fs::path path = folder / fileName(horloge());
     if (!texture2d || !texture2d->writePng(path.string())) {
         platform::logError("cannot save the photo to " + path.string());
-        showMessage("PHOTO NOT SAVED\ncannot write in " + shownPath(folder), true);
+        showMessage("PHOTO NOT SAVED\ncannot write in\n" + shownPath(folder), true);
         sequence_ = false;
         return;
     }
