@@ -5,6 +5,7 @@
 #include "flow/canvas_transition_script.h"
 #include "platform/driver.h"
 #include "play/game_control.h"
+#include "scenery/scenery_elements.h"
 #include "state/variables.h"
 
 CanvasLevelUpScript* CanvasLevelUpScript::instance = nullptr;
@@ -83,6 +84,11 @@ void CanvasLevelUpScript::lancementNextDecor() {
     platform::Trace::event("stage", {{"deco", vars ? vars->quelleDeco : -1}, {"level", Level}});
     if (vars) vars->setReload(5);
     engine().loadScene("GameScene");
+}
+
+void CanvasLevelUpScript::prechargeNextDecor() const {
+    if (Level >= 1 && Level < static_cast<int>(kStageAfter.size()))
+        decor::prechargeDecor(kStageAfter[static_cast<std::size_t>(Level)]);
 }
 
 void CanvasLevelUpScript::reset() {

@@ -41,6 +41,8 @@ public:
     // Carries out the stage change: the next stage, the threshold made absolute, a higher bonus,
     // reload code 5 and the game scene loaded again.
     void lancementNextDecor();
+    // Loads the pictures of the stage the change under way leads to, while the clouds close.
+    void prechargeNextDecor() const;
     void lancementSuite() { lancementNextDecor(); }
 
     static constexpr int kLastThreshold = 9999999;  // the last stage never ends

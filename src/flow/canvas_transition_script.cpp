@@ -246,6 +246,7 @@ void CanvasTransitionScript::fermetureLevelUp() {
         avion->transform().setLocalPosition(
             {0, -(0.5f * hauteurAvion * objectifScale) - halfHeight_, avion->transform().localPosition().z});
     if (SoundsControl::instance) SoundsControl::instance->playPlane();
+    if (CanvasLevelUpScript::instance) CanvasLevelUpScript::instance->prechargeNextDecor();
 }
 
 // Per frame, not scaled by the frame time.

@@ -1,5 +1,9 @@
 #include "scenery/scenery_elements.h"
 
+#include <set>
+
+#include "platform/resources.h"
+
 namespace decor {
 
 namespace {
@@ -95,6 +99,18 @@ std::vector<ImageDecor> imagesDuDecor() {
     out.push_back({"Deco5OtarieScript", kDeco5Otarie.stage, kDeco5Otarie.ouvert});
     out.push_back({"Deco5OtarieScript", kDeco5Otarie.stage, kDeco5Otarie.ferme});
     return out;
+}
+
+void prechargeDecor(int stage) {
+    if (stage < 0 || stage > 6) return;
+    const std::string folder = "Decors/Deco" + std::to_string(stage);
+    std::set<std::string> folders;
+    for (const auto& image : imagesDuDecor()) {
+        if (image.stage != stage) continue;
+        if (image.dossier.empty()) platform::Resources::load(folder + image.chemin);
+        else if (folders.insert(image.dossier).second) platform::Resources::loadAll(folder + image.dossier);
+    }
+    for (const char* mood : {"/0", "/1", "/2"}) platform::Resources::load("Fonds/Fond" + std::to_string(stage) + mood);
 }
 
 }  // namespace decor

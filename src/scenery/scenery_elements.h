@@ -177,4 +177,8 @@ struct ImageDecor {
 // Every picture that every element class names, with the frames its loop shows.
 std::vector<ImageDecor> imagesDuDecor();
 
+// Loads a stage's pictures (its scenery and its three backgrounds) into the resource cache, so the
+// scene that shows them next finds them there; a stage outside 0–6 loads nothing.
+void prechargeDecor(int stage);
+
 }  // namespace decor

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 
 #include "platform/log.h"
@@ -314,18 +313,6 @@ DecorsScript& addScenery(Engine& engine, GameObject& stageRoot) {
     decors.deco5 = &layoutDeco5(engine, o);
     decors.deco6 = &layoutDeco6(engine, o);
     return decors;
-}
-
-void preloadScenery(int stage) {
-    if (stage < 0 || stage > 6) return;
-    const std::string folder = stageFolder(stage);
-    std::set<std::string> folders;
-    for (const auto& image : decor::imagesDuDecor()) {
-        if (image.stage != stage) continue;
-        if (image.dossier.empty()) platform::Resources::load(folder + image.chemin);
-        else if (folders.insert(image.dossier).second) platform::Resources::loadAll(folder + image.dossier);
-    }
-    for (const char* mood : {"0", "1", "2"}) platform::Resources::load("Fonds/Fond" + std::to_string(stage) + "/" + mood);
 }
 
 }  // namespace scenes

@@ -29,7 +29,4 @@ std::vector<SceneryPlacement> readSceneryLayout(std::string_view text, std::stri
 // Builds the selector and the seven stage trees under `stageRoot`.
 DecorsScript& addScenery(platform::Engine& engine, platform::GameObject& stageRoot);
 
-// Loads the pictures of a stage's scenery into the resource cache ahead of its scene.
-void preloadScenery(int stage);
-
 }  // namespace scenes
