@@ -7,6 +7,9 @@
 #include "platform/trace.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "play/fond_disco_script.h"
+#include "play/fond_ralenti_script.h"
+#include "scenery/deco_root_scripts.h"
 #include "scenery/decors_script.h"
 #include "scenery/scenery_elements.h"
 #include "state/variables.h"
@@ -118,6 +121,26 @@ TEST_P(SceneryOnScreen, EachStageShowsItsWholeTreeAndNothingInFrontOfThePlay) {
         }
         EXPECT_GE(shown, 5);
     }
+}
+
+TEST_P(SceneryOnScreen, TheGamesDiscoAndSlowMotionBackdropsReachTheStagesElements) {
+    onStage(6);
+    auto* halloween = engine.findObjectOfType<Decor6Script>();
+    ASSERT_NE(halloween, nullptr);
+    auto* disco = engine.findObjectOfType<FondDiscoScript>();
+    auto* ralenti = engine.findObjectOfType<FondRalentiScript>();
+    ASSERT_TRUE(disco && ralenti);
+    disco->activation();
+    EXPECT_TRUE(halloween->deco6FrontScript->marcheDisco);
+    EXPECT_EQ(halloween->deco6CorbeauD->teinte.vecCouleur, decor::TeinteDecor::kDisco);
+    ralenti->activation();
+    EXPECT_TRUE(halloween->deco6BackScript->marcheRalenti);
+    EXPECT_EQ(halloween->deco6Lueur2Script->teinte.vecCouleur, decor::TeinteDecor::kRalenti);
+    disco->desactivation();
+    ralenti->desactivation();
+    EXPECT_FALSE(halloween->deco6FrontScript->marcheDisco);
+    EXPECT_FALSE(halloween->deco6BackScript->marcheRalenti);
+    EXPECT_EQ(halloween->deco6NuagesBackScript->teinte.vecCouleur, decor::TeinteDecor::kBlanc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenery, SceneryOnScreen,
