@@ -31,15 +31,18 @@ constexpr double kTau = 2.0 * M_PI;
 void scoreIcon(cairo_t* cr, double cx, double cy, double s) { paint::star(cr, cx, cy, s * 0.5, kGold, 7); }
 
 void basketIcon(cairo_t* cr, double cx, double cy, double s) {
-    // A ball dropping through a rim and its net.
-    content::circle(cr, cx, cy - s * 0.18, s * 0.3, content::flat(Colour::hex(0xff8a2a), 6));
-    content::arc(cr, cx, cy - s * 0.18, s * 0.3, M_PI * 0.5, M_PI * 1.5, 4, kOutline);
-    content::line(cr, {cx - s * 0.3, cy - s * 0.18}, {cx + s * 0.3, cy - s * 0.18}, 4, kOutline);
+    // A ball with its seams dropping into a rim, the net hanging under it.
+    const double by = cy - s * 0.2, br = s * 0.24;
+    content::circle(cr, cx, by, br, content::flat(Colour::hex(0xff8a2a), 6));
+    content::line(cr, {cx - br, by}, {cx + br, by}, 4, kOutline);
+    content::line(cr, {cx, by - br}, {cx, by + br}, 4, kOutline);
+    content::arc(cr, cx - br * 1.2, by, br * 0.85, -M_PI * 0.3, M_PI * 0.3, 4, kOutline);
+    content::arc(cr, cx + br * 1.2, by, br * 0.85, M_PI * 0.7, M_PI * 1.3, 4, kOutline);
     for (int i = 0; i < 4; ++i) {
-        const double x = cx - s * 0.36 + i * s * 0.24;
-        content::line(cr, {x, cy + s * 0.1}, {cx + (x - cx) * 0.55, cy + s * 0.42}, 5, kWhite);
+        const double x = cx - s * 0.3 + i * s * 0.2;
+        content::line(cr, {x, cy + s * 0.08}, {cx + (x - cx) * 0.6, cy + s * 0.26}, 5, kWhite);
     }
-    content::roundedRect(cr, cx - s * 0.44, cy + s * 0.04, s * 0.88, s * 0.1, s * 0.05, content::flat(kRed, 6));
+    content::roundedRect(cr, cx - s * 0.38, cy + s * 0.02, s * 0.76, s * 0.09, s * 0.045, content::flat(kRed, 6));
 }
 
 void zombieIcon(cairo_t* cr, double cx, double cy, double s) {
