@@ -6,6 +6,7 @@
 
 #include "app/headless_driver.h"
 #include "app/script.h"
+#include "app/wav_recorder.h"
 #include "platform/driver.h"
 #include "platform/engine.h"
 #include "platform/host.h"
@@ -42,13 +43,6 @@ bool writeStateDump(const std::string& path) {
     return true;
 }
 
-void runWindow(platform::Engine& engine, platform::Host& host) {
-    while (host.pumpEvents()) {
-        engine.frame(host.nextFrameSeconds());
-        host.present();
-    }
-}
-
 }  // namespace
 
 int runApplication(const Options& options) {
@@ -80,6 +74,8 @@ int runApplication(const Options& options) {
     auto host = platform::createHost(engine, config);
     if (!host) return 1;
     auto modules = platform::installModules(engine, {options.headless});
+    WavRecorder audioOut;
+    if (!options.audioOut.empty() && !audioOut.start(options.audioOut)) return 1;
 
     scenes::registerAll(engine);
     const std::string first = options.scene.empty() ? scenes::firstSceneName() : options.scene;
@@ -89,13 +85,10 @@ int runApplication(const Options& options) {
     }
     engine.loadSceneNow(first);
 
-    if (options.headless) {
-        HeadlessDriver driver(engine, *host, script.value_or(Script{}), options);
-        driver.run();
-    } else {
-        runWindow(engine, *host);
-    }
+    HeadlessDriver driver(engine, *host, script.value_or(Script{}), options);
+    driver.run();
 
+    audioOut.finish();
     int code = 0;
     if (!options.dumpState.empty() && !writeStateDump(options.dumpState)) code = 1;
     engine.destroyAll();

@@ -1,6 +1,9 @@
 #include "app/headless_driver.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "app/frame_stats.h"
 
 #include "platform/driver.h"
 #include "platform/input.h"
@@ -63,11 +66,18 @@ void HeadlessDriver::apply(const ScriptCommand& c) {
 }
 
 long HeadlessDriver::run() {
-    const bool untilScriptEnds = options_.frames < 0 && !options_.autoplay;
+    const bool windowed = !options_.headless;
+    // Headless, a run without --frames or --autoplay ends with its script; a window stays until closed.
+    const bool untilScriptEnds = !windowed && options_.frames < 0 && !options_.autoplay;
     const long lastScripted = script_.commands.empty() ? 0 : script_.commands.back().frame;
+    std::optional<FrameStats> stats;
+    if (!options_.frameStats.empty()) stats.emplace(options_.frames);
     for (frame_ = 0;; ++frame_) {
         if (options_.frames >= 0 && frame_ >= options_.frames) break;
         if (untilScriptEnds && frame_ > lastScripted + 1 && pendingUps_.empty()) break;
+        // A window waits out the rest of the previous frame here: that wait is not the frame's work.
+        const double seconds = windowed ? host_.nextFrameSeconds() : kFrameSeconds;
+        if (stats) stats->frameStarts();
         while (next_ < script_.commands.size() && script_.commands[next_].frame == frame_ && !quit_)
             apply(script_.commands[next_++]);
         if (quit_) break;
@@ -80,11 +90,21 @@ long HeadlessDriver::run() {
             }
         }
         if (options_.autoplay && platform::driverHooks().autoplay) platform::driverHooks().autoplay();
-        host_.pumpEvents();
-        engine_.frame(kFrameSeconds);
+        if (!host_.pumpEvents() && windowed) break;  // the window was closed
+        engine_.frame(seconds);
         memory_.afterFrame(frame_ + 1);
+        if (windowed) {
+            if (stats) stats->presentStarts();
+            host_.present();
+            if (stats) stats->presentEnds();
+        }
+        if (stats) stats->frameEnds();
         for (const auto& c : options_.captures)
             if (c.frame == frame_) host_.capture(c.file);
+    }
+    if (stats) {
+        stats->finish();
+        stats->write(options_.frameStats);
     }
     return frame_;
 }

@@ -1,5 +1,8 @@
-// Runs the game without a window: frames advance by exactly 1/60 s of real time, the script's
-// commands are fed in on their frames, captures are written on theirs. Nothing waits on the clock.
+// Runs the game's frames with the script's commands fed in on their frames, the autoplayer's moves
+// and captures on theirs. Headless, frames advance by exactly 1/60 s of real time and nothing waits
+// on the clock. In a window (the same options: --script, --autoplay, --frames, --trace) frames
+// follow the real clock and are presented, until --frames or the window is closed.
+// --frame-stats FILE writes every frame's timings either way.
 #pragma once
 
 #include <set>
@@ -18,8 +21,8 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     HeadlessDriver(platform::Engine& engine, platform::Host& host, Script script, const Options& options);
-    // Runs until --frames, a quit command, or the end of the script when neither is given and the
-    // run is not autoplaying. Returns the number of frames run.
+    // Runs until --frames, a quit command, a closed window, or (headless) the end of the script when
+    // neither --frames nor --autoplay is given. Returns the number of frames run.
     long run();
 
 private:

@@ -33,7 +33,8 @@ std::string usage() {
     return "usage: quillmoor [--headless] [--seed N] [--frames N] [--script FILE] [--trace FILE]\n"
            "                 [--dump-state FILE] [--capture FRAME:FILE.png]... [--autoplay]\n"
            "                 [--data-dir DIR] [--resources DIR] [--size WxH] [--settings FILE]\n"
-           "                 [--development] [--scene NAME] [--memory-every FRAMES] [--help] [--version]\n";
+           "                 [--development] [--scene NAME] [--memory-every FRAMES] [--audio-out FILE.wav]\n"
+           "                 [--frame-stats FILE.csv] [--help] [--version]\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -58,6 +59,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         {"--settings", [&](const std::string& v) { o.settings = v; return true; }},
         {"--scene", [&](const std::string& v) { o.scene = v; return !v.empty(); }},
         {"--memory-every", [&](const std::string& v) { return parseNumber(v, o.memoryEvery) && o.memoryEvery > 0; }},
+        {"--audio-out", [&](const std::string& v) { o.audioOut = v; return !v.empty(); }},
+        {"--frame-stats", [&](const std::string& v) { o.frameStats = v; return !v.empty(); }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--development", &o.development},

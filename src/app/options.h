@@ -32,6 +32,8 @@ struct Options {
     bool development = false;
     std::string scene;  // start in this scene instead of the first one
     long memoryEvery = 0;  // headless: log memory every N frames (soak runs)
+    std::string audioOut;  // a WAV file the mix is written to (headless runs mix only then)
+    std::string frameStats;  // a CSV file of every frame's main-thread CPU, wall and present time
     bool help = false;
     bool version = false;
 };

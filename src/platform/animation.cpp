@@ -132,7 +132,7 @@ AnimationState& Animator::addState(const std::string& name) {
     return it->second;
 }
 
-AnimationState* Animator::findState(const std::string& name) {
+AnimationState* Animator::findState(std::string_view name) {
     auto it = states_.find(name);
     return it == states_.end() ? nullptr : &it->second;
 }
@@ -154,15 +154,15 @@ void Animator::onEnable() {
     everEnabled_ = true;
 }
 
-void Animator::enter(const std::string& state) {
-    current_ = state;
+void Animator::enter(std::string_view state) {
+    current_.assign(state);
     time_ = 0;
     entered_ = true;
 }
 
-void Animator::play(const std::string& state) {
+void Animator::play(std::string_view state) {
     if (!findState(state)) {
-        logWarningOnce("animator on " + gameObject().name() + " has no state \"" + state + "\"");
+        logWarningOnce("animator on " + gameObject().name() + " has no state \"" + std::string(state) + "\"");
         return;
     }
     enter(state);
@@ -241,7 +241,7 @@ void Animator::advance(float dt) {
     auto it = states_.find(current_);
     if (it == states_.end()) return;
     const AnimationState& state = it->second;
-    const std::string stateName = current_;
+    const std::string& stateName = it->first;  // the state's own key: an event may change current_
     const float len = state.length();
     const float before = time_;
     const bool first = entered_;

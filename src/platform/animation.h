@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -110,13 +111,13 @@ public:
     ~Animator() override;
 
     AnimationState& addState(const std::string& name);  // the first state added is the default
-    AnimationState* findState(const std::string& name);
+    AnimationState* findState(std::string_view name);
     void setDefaultState(const std::string& name) { defaultState_ = name; }
     const std::string& defaultState() const { return defaultState_; }
     void addTransition(std::string from, std::string to, std::string trigger = {}, bool waitForEnd = false);
 
     // Plays `state` from its start (an unknown name: one warning, nothing changes).
-    void play(const std::string& state);
+    void play(std::string_view state);
     // A trigger stays set until a transition from the current state uses it (or resetTrigger).
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name);
@@ -140,13 +141,13 @@ protected:
     void onBeforeFree() override;
 
 private:
-    void enter(const std::string& state);
+    void enter(std::string_view state);
     bool takeTransitions();
     void fireEvents(const AnimationState& state, float from, float to, bool includeFrom);
     void applyPose(const AnimationState& state, float time);
     void unregister();
 
-    std::map<std::string, AnimationState> states_;
+    std::map<std::string, AnimationState, std::less<>> states_;  // looked up by any text, uncopied
     std::vector<AnimatorTransition> transitions_;
     std::vector<std::string> triggers_;
     std::string defaultState_;

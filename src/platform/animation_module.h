@@ -2,9 +2,13 @@
 // routines, before lateUpdate).
 #pragma once
 
+#include <vector>
+
 #include "platform/engine.h"
 
 namespace platform {
+
+class Animator;
 
 class AnimationModule final : public EngineModule {
 public:
@@ -13,6 +17,7 @@ public:
 
 private:
     Engine& engine_;
+    std::vector<Animator*> walking_;  // this frame's copy of the list, kept for its storage
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include "platform/openal/audio_access.h"
@@ -34,6 +35,11 @@ std::vector<AudioChannel*>& liveChannels() {
 AudioOutputInfo& outputInfo() {
     static AudioOutputInfo info;
     return info;
+}
+
+bool& decodeAheadSetting() {
+    static bool on = false;
+    return on;
 }
 
 Audio::MixTap& mixTapSetting() {
@@ -74,20 +80,43 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int ch
     frames_ = samples_.size() / static_cast<std::size_t>(channels_);
 }
 
+struct AudioClip::Decoding {
+    std::vector<std::string> warnings;  // written by the worker until `samples` is ready
+    // Declared last, so it goes first: its destructor waits for the worker before `warnings` goes.
+    std::future<std::vector<std::int16_t>> samples;
+};
+
 AudioClip::AudioClip(std::string name, std::size_t frames, int channels, int frequency, Decoder decode)
     : name_(std::move(name)),
       decode_(std::move(decode)),
       channels_(std::clamp(channels, 1, 2)),
       frequency_(std::max(frequency, 1)),
-      frames_(frames) {}
+      frames_(frames) {
+    if (!decodeAheadSetting()) return;
+    decoding_ = std::make_unique<Decoding>();
+    decoding_->samples = std::async(std::launch::async, [decode = std::move(decode_), d = decoding_.get()] {
+        return decode(d->warnings);
+    });
+    decode_ = nullptr;
+}
+
+AudioClip::~AudioClip() = default;  // a decoding still under way is waited for
 
 const std::vector<std::int16_t>& AudioClip::samples() const {
-    if (decode_) {
+    std::vector<std::string> warnings;
+    if (decoding_) {
+        samples_ = decoding_->samples.get();
+        warnings = std::move(decoding_->warnings);
+        decoding_.reset();
+    } else if (decode_) {
         Decoder decode = std::move(decode_);
         decode_ = nullptr;
-        samples_ = decode();
-        samples_.resize(frames_ * static_cast<std::size_t>(channels_));
+        samples_ = decode(warnings);
+    } else {
+        return samples_;
     }
+    for (const auto& w : warnings) logWarningOnce(w);
+    samples_.resize(frames_ * static_cast<std::size_t>(channels_));
     return samples_;
 }
 
@@ -145,6 +174,10 @@ void Audio::clearCache() { clipCache().clear(); }
 AudioOutputInfo Audio::output() { return outputInfo(); }
 
 void Audio::setMixTap(MixTap tap) { mixTapSetting() = std::move(tap); }
+
+void Audio::setDecodeAhead(bool on) { decodeAheadSetting() = on; }
+
+bool Audio::decodeAhead() { return decodeAheadSetting(); }
 
 // ---- AudioChannel ----
 
@@ -236,7 +269,7 @@ void AudioChannel::play() {
     const double start = wrapTime(startTime_);
     startTime_ = 0;
     if (start >= clip_->length()) return;  // starts past its end: over at once
-    main_ = std::make_unique<detail::AudioVoice>();
+    main_.emplace();
     main_->id = nextVoiceId();
     main_->clip = clip_;
     main_->time = start;
@@ -289,11 +322,10 @@ void AudioChannel::forgetIfSilent() {
 
 namespace detail {
 
-std::vector<AudioChannel*> AudioAccess::channelsOf(const Engine& engine) {
-    std::vector<AudioChannel*> out;
+void AudioAccess::channelsOf(const Engine& engine, std::vector<AudioChannel*>& out) {
+    out.clear();
     for (auto* c : liveChannels())
         if (&c->engine() == &engine) out.push_back(c);
-    return out;
 }
 
 void AudioAccess::advance(AudioChannel& channel, double realSeconds) { channel.advance(realSeconds); }
@@ -302,7 +334,7 @@ bool AudioAccess::paused(const AudioChannel& channel) { return channel.paused_; 
 
 float AudioAccess::volume(const AudioChannel& channel) { return channel.volume_; }
 
-const AudioVoice* AudioAccess::clipVoice(const AudioChannel& channel) { return channel.main_.get(); }
+const AudioVoice* AudioAccess::clipVoice(const AudioChannel& channel) { return channel.main_ ? &*channel.main_ : nullptr; }
 
 const std::vector<AudioVoice>& AudioAccess::oneShots(const AudioChannel& channel) { return channel.oneShots_; }
 

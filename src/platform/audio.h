@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,18 @@ namespace platform {
 // A decoded sound: 16-bit samples, mono or stereo, shared by every channel that plays it.
 class AudioClip {
 public:
-    // Gives the interleaved samples of a clip whose decoding was put off.
-    using Decoder = std::function<std::vector<std::int16_t>()>;
+    // Gives the interleaved samples of a clip whose decoding was put off; what went wrong is added
+    // to `warnings` (the decoding may run on a worker thread, which must not log).
+    using Decoder = std::function<std::vector<std::int16_t>(std::vector<std::string>& warnings)>;
 
     // `samples` are interleaved frames of `channels` (1 or 2) samples each.
     AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency);
     // A clip of known length decoded on the first samples() call, so a long track costs nothing
     // until it is played. The decoded samples are cut or padded with silence to `frames`, so the
-    // length never changes under a channel that is playing it. Audio runs on the main thread.
+    // length never changes under a channel that is playing it. Audio runs on the main thread;
+    // with Audio::setDecodeAhead on, the decoding starts at once on a worker thread instead.
     AudioClip(std::string name, std::size_t frames, int channels, int frequency, Decoder decode);
+    ~AudioClip();
 
     const std::string& name() const { return name_; }  // the file name without extension
     float length() const;                              // seconds
@@ -54,9 +58,11 @@ public:
     const std::vector<std::int16_t>& samples() const;
 
 private:
+    struct Decoding;  // the decoding under way on a worker thread
     std::string name_;
     mutable std::vector<std::int16_t> samples_;
-    mutable Decoder decode_;  // empty once decoded
+    mutable Decoder decode_;  // empty once decoded or handed to the worker
+    mutable std::unique_ptr<Decoding> decoding_;
     int channels_;
     int frequency_;
     std::size_t frames_;
@@ -84,6 +90,11 @@ public:
     static std::map<std::string, AudioClipPtr> loadAll(const std::string& folder);
     // Reads any file libsndfile knows (WAV, OGG, ...), uncached; null and a warning on failure.
     static AudioClipPtr loadFile(const std::string& path);
+
+    // Long clips whose decoding is put off start decoding on a worker thread as soon as they are
+    // listed, so their first play never waits (a window turns this on; headless runs don't).
+    static void setDecodeAhead(bool on);
+    static bool decodeAhead();
 
     // The pictures' root (Resources::root(): the generated content, or --resources DIR) unless
     // set here; an empty root follows the pictures' again.
@@ -153,7 +164,7 @@ public:
     // The clip or a one-shot is sounding (a one-shot at volume 0 counts); false while paused.
     bool isPlaying() const;
     bool isPaused() const { return paused_; }
-    bool clipPlaying() const { return main_ != nullptr && !paused_; }
+    bool clipPlaying() const { return main_.has_value() && !paused_; }
     std::size_t oneShotCount() const { return oneShots_.size(); }
 
     // Plays `clip` once over whatever the channel plays, at the channel's pitch of this moment
@@ -178,7 +189,7 @@ private:
     bool loop_ = false;
     double startTime_ = 0;  // time of the next play() while the clip is not playing
     bool paused_ = false;
-    std::unique_ptr<detail::AudioVoice> main_;
+    std::optional<detail::AudioVoice> main_;  // in place: starting a clip asks the heap for nothing
     std::vector<detail::AudioVoice> oneShots_;
     bool registered_ = false;
 };

@@ -280,7 +280,10 @@ void Engine::behaviourEnabledChanged(Behaviour& b) {
 
 void Engine::runStarts() {
     if (startQueue_.empty()) return;
-    auto queue = std::move(startQueue_);
+    // Starts may queue more: those wait for the next call. The two lists trade places and keep
+    // their storage.
+    auto& queue = startingNow_;
+    queue.swap(startQueue_);
     startQueue_.clear();
     for (auto* b : queue) {
         if (b->dead_) continue;
@@ -289,6 +292,7 @@ void Engine::runStarts() {
         b->started_ = true;
         b->start();
     }
+    queue.clear();
 }
 
 // Passes walk the behaviours known when they begin; ones added meanwhile join the next pass.
@@ -331,7 +335,15 @@ void Engine::sendApplicationPause(bool paused) {
 void Engine::scheduleInvoke(Behaviour& owner, std::string name, std::function<void()> fn, double delay,
                             double interval) {
     if (owner.dead_ || !fn) return;
-    auto inv = std::make_unique<Invocation>();
+    // Entries that ran out are kept for the next call (their name keeps its storage).
+    std::unique_ptr<Invocation> inv;
+    if (spareInvokes_.empty()) {
+        inv = std::make_unique<Invocation>();
+    } else {
+        inv = std::move(spareInvokes_.back());
+        spareInvokes_.pop_back();
+        inv->cancelled = false;
+    }
     inv->owner = &owner;
     inv->name = std::move(name);
     inv->due = Time::time() + std::max(0.0, delay);
@@ -357,10 +369,13 @@ void Engine::runInvokes() {
     if (invokes_.empty()) return;
     // Same tolerance as the fixed clock: sums of frame times drift by a few ulps.
     const double now = clock_.time + 1e-9;
-    std::vector<Invocation*> due;
+    auto& due = dueInvokes_;
+    due.clear();
     for (auto& inv : invokes_)
         if (!inv->cancelled && inv->due <= now) due.push_back(inv.get());
-    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
+    // A stable insertion sort: a few entries, and no scratch buffer from the heap.
+    for (std::size_t i = 1; i < due.size(); ++i)
+        for (std::size_t j = i; j > 0 && due[j]->due < due[j - 1]->due; --j) std::swap(due[j], due[j - 1]);
     for (auto* inv : due) {
         if (inv->cancelled || inv->owner->dead_) continue;
         if (inv->interval >= 0) {
@@ -485,9 +500,16 @@ void Engine::compact() {
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), isDead), behaviours_.end());
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), isDead), pending_.end());
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), isDead), startQueue_.end());
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](auto& inv) { return inv->cancelled || inv->owner->dead_; }),
-                   invokes_.end());
+    std::size_t kept = 0;
+    for (auto& inv : invokes_) {
+        if (!inv->cancelled && !inv->owner->dead_) {
+            invokes_[kept++] = std::move(inv);
+        } else {
+            inv->fn = nullptr;  // lets go of what the call held
+            spareInvokes_.push_back(std::move(inv));
+        }
+    }
+    invokes_.resize(kept);
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](auto& e) { return !e->running && (e->state.done || e->owner->dead_); }),
                     routines_.end());

@@ -133,8 +133,11 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pending_;
     std::vector<Behaviour*> startQueue_;
+    std::vector<Behaviour*> startingNow_;  // runStarts' batch
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::unique_ptr<Invocation>> invokes_;
+    std::vector<std::unique_ptr<Invocation>> spareInvokes_;  // ran out, ready for reuse
+    std::vector<Invocation*> dueInvokes_;  // this frame's, kept for its storage
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<EngineModule*> modules_;
     std::map<std::string, SceneLayout> scenes_;

@@ -100,9 +100,15 @@ void GameObject::refreshHierarchy() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     engine_->activationChanged(*this, now);
-    // Callbacks may reshape the tree: walk a copy and skip what died meanwhile.
-    for (auto* c : children())
-        if (!c->dead_) c->refreshHierarchy();
+    // Callbacks may reshape the tree: walk a copy and skip what died meanwhile. The copies sit on
+    // one shared stack (each level above the one that called it), so a warm toggle allocates nothing.
+    static std::vector<GameObject*> copies;
+    const std::size_t first = copies.size();
+    for (const auto& c : children_) copies.push_back(c.get());
+    const std::size_t last = copies.size();
+    for (std::size_t i = first; i < last; ++i)
+        if (!copies[i]->dead_) copies[i]->refreshHierarchy();
+    copies.resize(first);
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {

@@ -16,6 +16,9 @@ struct PointerEvent {
 struct State {
     std::vector<Touch> touches;
     std::vector<PointerEvent> queued;
+    // beginFrame's lists, kept from frame to frame for their storage.
+    std::vector<PointerEvent> later;
+    std::vector<int> downsThisFrame;
     bool escapeQueued = false;
     bool escapeDown = false;
     bool mouseDown = false, mouseHeld = false, mouseUp = false;
@@ -125,8 +128,10 @@ void InputState::beginFrame() {
     s.escapeDown = s.escapeQueued;
     s.escapeQueued = false;
     // A down and an up of one finger in the same frame would hide the tap: keep the up for the next.
-    std::vector<PointerEvent> later;
-    std::vector<int> downsThisFrame;
+    auto& later = s.later;
+    auto& downsThisFrame = s.downsThisFrame;
+    later.clear();
+    downsThisFrame.clear();
     for (const auto& e : s.queued) {
         const bool downNow = std::find(downsThisFrame.begin(), downsThisFrame.end(), e.fingerId) != downsThisFrame.end();
         if (downNow && (e.kind == EventKind::Up || e.kind == EventKind::Cancel)) {
@@ -140,7 +145,8 @@ void InputState::beginFrame() {
         if (e.kind == EventKind::Down) downsThisFrame.push_back(e.fingerId);
         apply(e);
     }
-    s.queued = std::move(later);
+    s.queued.swap(later);
+    later.clear();
 }
 
 void InputState::reset() {

@@ -23,7 +23,7 @@ std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const 
     modules.push_back(std::make_unique<LocalGameService>(engine));
     modules.push_back(createPhysicsModule(engine));
     modules.push_back(std::make_unique<AnimationModule>(engine));
-    modules.push_back(std::make_unique<AudioModule>(engine, options.headless));
+    modules.push_back(std::make_unique<AudioModule>(engine, options.headless, options.mixHeadlessAudio));
     Web::setOpening(!options.headless);  // headless runs never start a browser
     if (options.headless) modules.push_back(std::make_unique<LocalTimeEndpoint>());  // nor the network
     modules.push_back(std::make_unique<RenderModule>());

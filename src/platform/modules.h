@@ -11,6 +11,8 @@ namespace platform {
 
 struct ModuleOptions {
     bool headless = true;
+    // Headless, the loopback device mixes only for a mix tap unless this asks for it always.
+    bool mixHeadlessAudio = false;
 };
 
 // Creates and adds every module to `engine`; the returned list owns them and must outlive the

@@ -35,7 +35,8 @@ struct FolderMeta {
 struct Cache {
     std::string root = QUILLMOOR_DEFAULT_RESOURCES;
     std::unordered_map<std::string, Sprite> sprites;
-    std::unordered_map<std::string, std::map<std::string, Sprite>> folders;
+    // Shared with the holders of a folder: a later clearCache leaves theirs whole.
+    std::map<std::string, std::shared_ptr<const Resources::SpriteFolder>, std::less<>> folders;
     std::unordered_map<std::string, FolderMeta> metas;
 };
 
@@ -60,11 +61,6 @@ bool rootExists() {
                    " is missing: pictures show as magenta squares and sounds stay silent (build the content, or "
                    "point --resources at the folder)");
     return false;
-}
-
-std::string trimSlashes(std::string s) {
-    while (!s.empty() && s.back() == '/') s.pop_back();
-    return s;
 }
 
 std::uint32_t bigEndian32(const unsigned char* p) {
@@ -160,18 +156,23 @@ Sprite Resources::load(const std::string& path) {
     return sprite;
 }
 
-std::map<std::string, Sprite> Resources::loadAll(const std::string& folderPath) {
-    const std::string folder = trimSlashes(folderPath);
+std::map<std::string, Sprite> Resources::loadAll(const std::string& folderPath) { return *folder(folderPath); }
+
+std::shared_ptr<const Resources::SpriteFolder> Resources::folder(std::string_view folderPath) {
+    std::string_view trimmed = folderPath;
+    while (!trimmed.empty() && trimmed.back() == '/') trimmed.remove_suffix(1);
     auto& folders = cache().folders;
-    if (auto it = folders.find(folder); it != folders.end()) return it->second;
-    std::map<std::string, Sprite> out;
+    if (auto it = folders.find(trimmed); it != folders.end()) return it->second;
+    const std::string folder(trimmed);
+    auto made = std::make_shared<SpriteFolder>();
+    SpriteFolder& out = *made;
     const fs::path dir = fs::path(cache().root) / folder;
     std::error_code ec;
     if (!isSafePath(folder.empty() ? std::string(".") : folder)) {
-        logWarningOnce("resource folder \"" + folderPath + "\" is not a relative path inside the resources");
+        logWarningOnce("resource folder \"" + std::string(folderPath) + "\" is not a relative path inside the resources");
     } else if (!rootExists()) {  // said once for every folder
     } else if (!fs::is_directory(dir, ec)) {
-        logWarningOnce("missing picture folder \"" + folderPath + "\" (" + dir.string() + ")");
+        logWarningOnce("missing picture folder \"" + std::string(folderPath) + "\" (" + dir.string() + ")");
     } else {
         for (const auto& entry : fs::directory_iterator(dir, ec)) {
             if (!entry.is_regular_file(ec) || entry.path().extension() != ".png") continue;
@@ -188,10 +189,10 @@ std::map<std::string, Sprite> Resources::loadAll(const std::string& folderPath) 
                 out.emplace(name, placeholder(name));
             }
         }
-        if (out.empty()) logWarningOnce("no pictures in folder \"" + folderPath + "\" (" + dir.string() + ")");
+        if (out.empty()) logWarningOnce("no pictures in folder \"" + std::string(folderPath) + "\" (" + dir.string() + ")");
     }
-    folders.emplace(folder, out);
-    return out;
+    folders.emplace(folder, made);
+    return made;
 }
 
 void Resources::setRoot(std::string root) {

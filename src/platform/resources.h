@@ -12,7 +12,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/render.h"
 
@@ -24,6 +26,9 @@ public:
     // Every picture of the folder, keyed by file name without extension ("Zombies/Heads/" or
     // "Zombies/Heads" alike).
     static std::map<std::string, Sprite> loadAll(const std::string& folder);
+    // The same folder without a copy: once loaded, asking again costs a lookup and no memory.
+    using SpriteFolder = std::map<std::string, Sprite>;
+    static std::shared_ptr<const SpriteFolder> folder(std::string_view folder);
 
     static void setRoot(std::string root);
     static const std::string& root();

@@ -22,17 +22,50 @@ TraceState& state() {
 
 }  // namespace
 
-void Trace::event(const std::string& name, const Fields& fields) {
-    auto& s = state();
-    if ((!s.file && !s.recording) || s.writing) return;
-    s.writing = true;
-    nlohmann::ordered_json line = {{"f", s.frame}, {"e", name}};
-    if (fields.is_object()) {
-        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+nlohmann::ordered_json TraceValue::toJson() const {
+    switch (kind_) {
+        case Kind::Bool: return bool_;
+        case Kind::Signed: return signed_;
+        case Kind::Unsigned: return unsigned_;
+        case Kind::Real: return real_;
+        case Kind::Text: return std::string(text_);
     }
+    return nullptr;
+}
+
+namespace {
+
+// Writes one line; `addFields` puts the event's fields after the frame and the name.
+template <typename AddFields>
+void emit(std::string_view name, AddFields addFields) {
+    auto& s = state();
+    if (!Trace::enabled() || s.writing) return;
+    s.writing = true;
+    nlohmann::ordered_json line = {{"f", s.frame}, {"e", std::string(name)}};
+    addFields(line);
     if (s.file) *s.file << line.dump() << '\n';
     if (s.recording) s.record.push_back(std::move(line));
     s.writing = false;
+}
+
+}  // namespace
+
+bool Trace::enabled() {
+    const auto& s = state();
+    return s.file || s.recording;
+}
+
+void Trace::event(std::string_view name, std::initializer_list<TraceField> fields) {
+    emit(name, [&](nlohmann::ordered_json& line) {
+        for (const auto& [key, value] : fields) line[std::string(key)] = value.toJson();
+    });
+}
+
+void Trace::event(std::string_view name, const Fields& fields) {
+    emit(name, [&](nlohmann::ordered_json& line) {
+        if (!fields.is_object()) return;
+        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    });
 }
 
 bool Trace::openFile(const std::string& path) {

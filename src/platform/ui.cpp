@@ -301,14 +301,20 @@ bool buttonCatches(const Button& b, Vec2 world) {
 }
 
 // Front-most canvas first: overlays in front of world canvases, then by sort key, highest first.
-std::vector<Canvas*> canvasesFrontToBack() {
-    std::vector<Canvas*> list;
+// Into `list` (cleared first), so callers on every press can keep its storage.
+void canvasesFrontToBack(std::vector<Canvas*>& list) {
+    list.clear();
     for (auto* c : canvases())
         if (c->isVisible()) list.push_back(c);
     std::sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
         if (a->overlay() != b->overlay()) return a->overlay();
         return b->sortKey() < a->sortKey();
     });
+}
+
+std::vector<Canvas*> canvasesFrontToBack() {
+    std::vector<Canvas*> list;
+    canvasesFrontToBack(list);
     return list;
 }
 
@@ -356,15 +362,22 @@ void EventSystem::reset() { events() = EventState{}; }
 
 Button* EventSystem::hitTest(Vec2 screen, Graphic** blocker) {
     if (blocker) *blocker = nullptr;
-    for (auto* canvas : canvasesFrontToBack()) {
+    // Kept from one press to the next for their storage (nothing here calls back into the game).
+    static std::vector<Canvas*> canvasList;
+    static std::vector<GameObject*> objects;
+    canvasesFrontToBack(canvasList);
+    for (auto* canvas : canvasList) {
         const Vec2 world = screenToCanvasWorld(*canvas, screen);
-        std::vector<GameObject*> objects;
+        objects.clear();
         collectObjects(canvas->gameObject(), canvas->gameObject(), objects);
         for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
             GameObject& o = **it;
             if (auto* b = o.getComponent<Button>(); b && buttonCatches(*b, world)) return b;
-            // Collected first: a rectangle made on first use joins the object's components.
-            for (auto* g : o.getComponents<Graphic>()) {
+            // Counted first: a rectangle made on first use joins the object's components.
+            const std::size_t count = o.components().size();
+            for (std::size_t i = 0; i < count; ++i) {
+                auto* g = dynamic_cast<Graphic*>(o.components()[i].get());
+                if (!g) continue;
                 if (!g->raycastTarget() || !g->enabled() || !g->rectTransform().containsWorldPoint(world)) continue;
                 // A press on a button's label or picture is a press on the button.
                 if (auto* owner = o.getComponentInParent<Button>(); owner && owner->enabled()) return owner;

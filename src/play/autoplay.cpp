@@ -100,8 +100,9 @@ bool Autoplay::pressButtons() {
 
 // The walkers on the field: the pool's active copies (the controller's list records every spawn and
 // only grows, so a long run would make it slow to scan).
-std::vector<GameObject*> Autoplay::walkersInPlay() const {
-    std::vector<GameObject*> out;
+const std::vector<GameObject*>& Autoplay::walkersInPlay() {
+    auto& out = walkers_;
+    out.clear();
     if (!ObjectPooler::instance) return out;
     for (GameObject* o : ObjectPooler::instance->pooledObjects) {
         if (!o->activeInHierarchy()) continue;
@@ -151,7 +152,7 @@ void Autoplay::play() {
         return;
     }
     if (game->gameState != 1) return;
-    const auto walkers = walkersInPlay();
+    const auto& walkers = walkersInPlay();
     if (innocentInZone(walkers)) return;
     if (zombieWantsStrike(walkers)) tapField();
 }

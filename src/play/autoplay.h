@@ -29,7 +29,7 @@ public:
 private:
     void play();
     bool pressButtons();
-    std::vector<platform::GameObject*> walkersInPlay() const;
+    const std::vector<platform::GameObject*>& walkersInPlay();
     bool innocentInZone(const std::vector<platform::GameObject*>& walkers) const;
     bool zombieWantsStrike(const std::vector<platform::GameObject*>& walkers) const;
     void tapField();
@@ -38,4 +38,5 @@ private:
     std::optional<platform::Vec2> pressedAt_;
     long framesSinceStart_ = 0;
     int buttonCooldown_ = 0;  // frames before another button press
+    std::vector<platform::GameObject*> walkers_;  // this frame's, kept for its storage
 };

@@ -80,6 +80,11 @@ void GameControl::awake() {
     Time::setTargetFrameRate(60);
     setTimeScale(1);
     sceneStartTime_ = Time::time();
+    // The launch records grow for the whole stage: room for a long one up front, so a running
+    // match never stops to move them.
+    zomb.reserve(kLaunchesRecorded);
+    head.reserve(kLaunchesRecorded);
+    coin.reserve(kLaunchesRecorded);
     platform::driverHooks().dumpState["GameControl"] = [this] { return dumpState(); };
 }
 

@@ -44,6 +44,7 @@ public:
     platform::GameObject* canvasPause = nullptr;
     platform::Canvas* canvasCoins = nullptr;
     CanvasTransitionScript* canvasTransitionScript = nullptr;
+    static constexpr std::size_t kLaunchesRecorded = 8192;  // room reserved in zomb, head and coin
     std::vector<platform::GameObject*> zomb;
     float vitesseZombie = 0.4784f;  // world units per second
     float distanceDepartZombie = 0;

@@ -14,6 +14,8 @@ using platform::Time;
 void GirlScript::awake() {
     spriteRenderer = gameObject().getComponent<platform::SpriteRenderer>();
     rb2d = gameObject().getComponent<platform::Rigidbody2D>();
+    // Every innocent's pictures now, while the stage loads, rather than when one first walks in.
+    for (int kind = 0; kind < 6; ++kind) play::loadSheet(play::folderName({"Zombies/Innocents/", std::to_string(kind), "/"}));
 }
 
 // Innocents' frames carry two digits: "00" … "07".
@@ -27,7 +29,7 @@ void GirlScript::activation(int salveValue, int layerOrder) {
     salve = salveValue;
     state = 0;
     type = Random::range(0, 6);
-    spriteSheet = play::loadSheet("Zombies/Innocents/" + std::to_string(type) + "/");
+    spriteSheet = play::loadSheet(play::folderName({"Zombies/Innocents/", std::to_string(type), "/"}));
     quelleImageJoue = 0;
     showFrame(0);
     tempsPasseeAnim = Time::realtimeSinceStartup();

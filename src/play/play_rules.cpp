@@ -19,7 +19,19 @@ bool overlayAcceptsTaps() {
     return !overlay || overlay->peutClick;
 }
 
-SpriteSheet loadSheet(const std::string& folder) { return platform::Resources::loadAll(folder); }
+const SpriteSheet::Pictures& SpriteSheet::pictures() const {
+    static const Pictures none;
+    return pictures_ ? *pictures_ : none;
+}
+
+SpriteSheet loadSheet(std::string_view folder) { return SpriteSheet(platform::Resources::folder(folder)); }
+
+std::string_view folderName(std::initializer_list<std::string_view> parts) {
+    static std::string joined;
+    joined.clear();
+    for (std::string_view part : parts) joined += part;
+    return joined;
+}
 
 void show(platform::SpriteRenderer& renderer, const SpriteSheet& sheet, const std::string& name) {
     const auto it = sheet.find(name);

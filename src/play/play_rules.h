@@ -2,10 +2,14 @@
 // helpers every walker uses for its sprite sheet, its exit from the screen and its walk cycle.
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/render.h"
+#include "platform/resources.h"
 
 namespace platform {
 class Rigidbody2D;
@@ -19,7 +23,21 @@ inline constexpr float kZoneMin = 0.1f;         // strike zone, both ends exclud
 inline constexpr float kZoneMax = 0.3f;
 inline constexpr float kArrival = 0.3f;         // a walker at or past this has reached the character
 
-using SpriteSheet = std::map<std::string, platform::Sprite>;
+// Every picture of a resource folder by name, shared with the resource cache (copying a sheet
+// copies a handle, so a walker taking its sheet on activation asks the heap for nothing).
+class SpriteSheet {
+public:
+    using Pictures = platform::Resources::SpriteFolder;
+    SpriteSheet() = default;
+    explicit SpriteSheet(std::shared_ptr<const Pictures> pictures) : pictures_(std::move(pictures)) {}
+    Pictures::const_iterator find(const std::string& name) const { return pictures().find(name); }
+    Pictures::const_iterator end() const { return pictures().end(); }
+    bool empty() const { return pictures().empty(); }
+
+private:
+    const Pictures& pictures() const;
+    std::shared_ptr<const Pictures> pictures_;
+};
 
 // The primary pointer went down this frame.
 bool tapped();
@@ -31,7 +49,10 @@ bool overlayAcceptsTaps();
 inline bool inStrikeZone(float x) { return x > kZoneMin && x < kZoneMax; }
 
 // Every picture of a resource folder by name.
-SpriteSheet loadSheet(const std::string& folder);
+SpriteSheet loadSheet(std::string_view folder);
+// Joins the parts of a folder name into storage reused from call to call; the text stays valid
+// until the next call.
+std::string_view folderName(std::initializer_list<std::string_view> parts);
 // Shows a picture of the sheet; a missing name leaves the renderer as it is (logged once).
 void show(platform::SpriteRenderer& renderer, const SpriteSheet& sheet, const std::string& name);
 

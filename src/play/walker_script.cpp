@@ -14,6 +14,7 @@ using platform::Time;
 void WalkerScript::awake() {
     spriteRenderer = gameObject().getComponent<platform::SpriteRenderer>();
     rb2d = gameObject().getComponent<platform::Rigidbody2D>();
+    preloadPictures();
 }
 
 platform::GameObject* WalkerScript::overlay() const {
@@ -31,7 +32,7 @@ void WalkerScript::beginActivation(int salveValue, bool discoValue) {
     state = 0;
 }
 
-void WalkerScript::walkIn(const std::string& folder, float speedFactor, int layerOrder) {
+void WalkerScript::walkIn(std::string_view folder, float speedFactor, int layerOrder) {
     spriteSheet = play::loadSheet(folder);
     quelleImageJoue = 0;
     showFrame("0");

@@ -38,7 +38,7 @@ protected:
     // The start of an activation: shown, in its salvo, walking.
     void beginActivation(int salve, bool disco);
     // The rest of it: pictures from `folder`, speed × the zombies' speed, and the dodge draw.
-    void walkIn(const std::string& folder, float speedFactor, int layerOrder);
+    void walkIn(std::string_view folder, float speedFactor, int layerOrder);
     // The struck walker leaves the walking line and comes to the front.
     void beginStrike();
     // Reaching the character: the match is lost with this head kind; eating pictures shown.
@@ -47,4 +47,7 @@ protected:
     virtual void tropLoin();
     void showFrame(const std::string& name);
     platform::GameObject* overlay() const;
+    // Loads every picture folder an activation in this stage may ask for, so a walker entering a
+    // running match never waits on the disk (the copies are made while the stage loads).
+    virtual void preloadPictures() {}
 };

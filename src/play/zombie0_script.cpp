@@ -13,9 +13,10 @@ void Zombie0Script::activation(int salveValue, bool discoValue, int layerOrder) 
     type = Random::range(0, 4);
     if (type == 3) type = 10 + stage;
     tailleAnim = type == 11 ? 12 : 6;
-    const std::string variant = disco ? "Disco/" : "Standard/";
-    const std::string folder = type >= 10 ? "Zombies/Zombie0/Speciaux/" + std::to_string(stage) + "/" + variant
-                                          : "Zombies/Zombie0/" + std::to_string(type) + "/" + variant;
+    const std::string_view variant = disco ? "Disco/" : "Standard/";
+    const std::string_view folder =
+        type >= 10 ? play::folderName({"Zombies/Zombie0/Speciaux/", std::to_string(stage), "/", variant})
+                   : play::folderName({"Zombies/Zombie0/", std::to_string(type), "/", variant});
     walkIn(folder, 1, layerOrder);
 }
 
@@ -35,3 +36,12 @@ void Zombie0Script::bam() {
 }
 
 void Zombie0Script::bouffe() { eatCharacter(-type, "51", "50"); }
+
+void Zombie0Script::preloadPictures() {
+    const int stage = Variables::instance ? Variables::instance->quelleDeco : 3;
+    for (std::string_view variant : {"Standard/", "Disco/"}) {
+        for (int type = 0; type < 3; ++type)
+            play::loadSheet(play::folderName({"Zombies/Zombie0/", std::to_string(type), "/", variant}));
+        play::loadSheet(play::folderName({"Zombies/Zombie0/Speciaux/", std::to_string(stage), "/", variant}));
+    }
+}

@@ -13,4 +13,7 @@ public:
 
 private:
     void bouffe() override;
+
+protected:
+    void preloadPictures() override;
 };

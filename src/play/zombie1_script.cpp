@@ -13,7 +13,7 @@ void Zombie1Script::activation(int salveValue, bool discoValue, int layerOrder) 
     beginActivation(salveValue, discoValue);
     vies = 3;
     chrono = 0;
-    walkIn(std::string("Zombies/Zombie1/") + (disco ? "Disco/" : "Standard/"), 1, layerOrder);
+    walkIn(disco ? "Zombies/Zombie1/Disco/" : "Zombies/Zombie1/Standard/", 1, layerOrder);
 }
 
 void Zombie1Script::fixedUpdate() {
@@ -67,4 +67,9 @@ void Zombie1Script::bouffe() {
 void Zombie1Script::tropLoin() {
     gameObject().setActive(false);
     if (salve == 1 && vies == 3 && GameControl::instance) GameControl::instance->lancementSalve(disco);
+}
+
+void Zombie1Script::preloadPictures() {
+    play::loadSheet("Zombies/Zombie1/Standard/");
+    play::loadSheet("Zombies/Zombie1/Disco/");
 }

@@ -22,4 +22,7 @@ private:
     bool canBeStruck() const override { return vies > 0 && state != 10; }
     void bouffe() override;
     void tropLoin() override;
+
+protected:
+    void preloadPictures() override;
 };

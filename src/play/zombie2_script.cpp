@@ -5,7 +5,7 @@
 
 void Zombie2Script::activation(int salveValue, bool discoValue, int layerOrder) {
     beginActivation(salveValue, discoValue);
-    walkIn(std::string("Zombies/Zombie2/") + (disco ? "Disco/" : "Standard/"), 2, layerOrder);
+    walkIn(disco ? "Zombies/Zombie2/Disco/" : "Zombies/Zombie2/Standard/", 2, layerOrder);
     if (SoundsControl::instance) SoundsControl::instance->playRapideSound();
 }
 
@@ -29,4 +29,9 @@ void Zombie2Script::bouffe() { eatCharacter(2, "21", "20"); }
 void Zombie2Script::tropLoin() {
     WalkerScript::tropLoin();
     if (SoundsControl::instance) SoundsControl::instance->stopRapideSound();
+}
+
+void Zombie2Script::preloadPictures() {
+    play::loadSheet("Zombies/Zombie2/Standard/");
+    play::loadSheet("Zombies/Zombie2/Disco/");
 }

@@ -12,4 +12,7 @@ public:
 private:
     void bouffe() override;
     void tropLoin() override;
+
+protected:
+    void preloadPictures() override;
 };

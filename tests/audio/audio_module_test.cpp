@@ -51,3 +51,41 @@ TEST_F(AudioModuleTest, WindowModeUsesTheSoundCardOrFallsBackToLoopbackWithOneWa
 }
 
 }  // namespace
+
+namespace {
+
+// Headless, the loopback device is only worth mixing for someone listening: the channels keep
+// time either way, and a mix tap set mid-run hears the clip from where the channel stands.
+TEST_F(AudioModuleTest, HeadlessTheLoopbackMixesOnlyWhileSomeoneListens) {
+    testing_support::TempFolder files;
+    audio_tests::writeSine(files.file("tone.wav"), 2);
+    auto clip = Audio::loadFile(files.file("tone.wav"));
+    platform::AudioModule module(engine, /*headless=*/true, /*mixLoopback=*/false);
+    engine.addModule(&module);
+    auto& channel = engine.createObject("speaker").addComponent<platform::AudioChannel>();
+    channel.setClip(clip);
+    channel.play();
+
+    step(30);
+    EXPECT_NEAR(channel.time(), 0.5f, 1e-4f);
+    EXPECT_EQ(Audio::output().framesMixed, 0) << "nothing mixed with no one listening";
+
+    long long heard = 0;
+    float loudest = 0;
+    Audio::setMixTap([&](const float* samples, int frames, int) {
+        heard += frames;
+        for (int i = 0; i < frames * 2; ++i) loudest = std::max(loudest, std::abs(samples[i]));
+    });
+    step(30);
+    Audio::setMixTap({});
+    EXPECT_EQ(heard, 30 * 735);
+    EXPECT_GT(loudest, 0.1f) << "the clip still sounds";
+    EXPECT_NEAR(channel.time(), 1.0f, 1e-4f);
+
+    step(30);
+    EXPECT_EQ(Audio::output().framesMixed, heard) << "and stops again when the tap goes";
+    engine.destroyAll();
+    engine.removeModule(&module);
+}
+
+}  // namespace

@@ -152,4 +152,19 @@ TEST_F(AudioClipTest, ATrackIsDecodedWhenFirstUsedWithTheLengthItsHeaderGave) {
     EXPECT_EQ(warningsAbout("2.ogg").size(), 1u);
 }
 
+// A window decodes tracks on a worker as soon as they are listed: the same samples, ready
+// before the first play asks for them.
+TEST_F(AudioClipTest, ATrackDecodedAheadOnAWorkerHasTheSameSamples) {
+    writeOgg(resources.file("Music/1.ogg"), 0.75);
+    const auto inline_ = Audio::music("1")->samples();
+    Audio::clearCache();
+    Audio::setDecodeAhead(true);
+    auto track = Audio::music("1");
+    Audio::setDecodeAhead(false);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->samples(), inline_);
+    EXPECT_EQ(track->samples().size(), track->frames() * 2);
+    EXPECT_TRUE(warningsAbout("1.ogg").empty());
+}
+
 }  // namespace

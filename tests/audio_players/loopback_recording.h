@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wav_recorder.h"
 #include "platform/audio.h"
 
 namespace audio_players_tests {
@@ -41,23 +42,8 @@ public:
     // 16-bit PCM stereo; samples past full scale would wrap, so they are held at it.
     bool writeWav(const std::string& path) const {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        const auto dataBytes = static_cast<std::uint32_t>(samples_.size() * 2);
-        out.write("RIFF", 4);
-        put(out, 36 + dataBytes, 4);
-        out.write("WAVEfmt ", 8);
-        put(out, 16, 4);
-        put(out, 1, 2);
-        put(out, kChannels, 2);
-        put(out, static_cast<std::uint32_t>(frequency_), 4);
-        put(out, static_cast<std::uint32_t>(frequency_ * kChannels * 2), 4);
-        put(out, kChannels * 2, 2);
-        put(out, 16, 2);
-        out.write("data", 4);
-        put(out, dataBytes, 4);
-        for (float s : samples_) {
-            const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-            put(out, static_cast<std::uint16_t>(v), 2);
-        }
+        app::WavRecorder::writeHeader(out, frequency_, static_cast<std::uint32_t>(samples_.size() * 2));
+        for (float s : samples_) put(out, static_cast<std::uint16_t>(app::WavRecorder::toPcm(s)), 2);
         return static_cast<bool>(out);
     }
 

@@ -1,6 +1,7 @@
 // The game binary run headless, as CI and the scenario tests use it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -94,6 +95,55 @@ TEST(HeadlessDriverTest, QuitEndsTheRunAndDumpStateIsJson) {
     EXPECT_EQ(trace.find("\"f\":30,"), std::string::npos) << "frame 30 must not run";
     const auto state = nlohmann::json::parse(readAll(dir.file("state.json")), nullptr, false);
     EXPECT_TRUE(state.is_object());
+}
+
+// Headless runs mix no sound unless asked; --audio-out writes the whole mix, one frame's
+// samples (44,100 / 60) per frame, as 16-bit stereo.
+TEST(HeadlessDriverTest, AudioOutWritesEveryFramesMixAsAWavFile) {
+    TempFolder dir;
+    constexpr int kFrames = 600;
+    ASSERT_EQ(runCommand(game() + " --headless --autoplay --seed 7 --frames " + std::to_string(kFrames) +
+                         " --audio-out " + dir.file("run.wav") + " --data-dir " + dir.file("data")),
+              0);
+    const std::string wav = readAll(dir.file("run.wav"));
+    ASSERT_GE(wav.size(), 44u);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    auto field = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(wav[at + static_cast<std::size_t>(i)]);
+        return v;
+    };
+    EXPECT_EQ(field(24), 44100u);
+    EXPECT_EQ(field(40), kFrames * 735u * 4u) << "every frame's samples, two channels of two bytes";
+    EXPECT_EQ(wav.size(), 44u + field(40));
+    EXPECT_NE(wav.find_first_not_of('\0', 44), std::string::npos) << "the music and the swings are heard";
+
+    std::string output;
+    EXPECT_EQ(runCommand(game() + " --headless --frames 1 --audio-out " + dir.file("no/such/folder.wav"), &output), 1);
+    EXPECT_NE(output.find("cannot write the audio file"), std::string::npos) << output;
+}
+
+TEST(HeadlessDriverTest, FrameStatsHaveARowOfTimingsForEveryFrame) {
+    TempFolder dir;
+    ASSERT_EQ(runCommand(game() + " --headless --autoplay --seed 3 --frames 120 --frame-stats " + dir.file("f.csv") +
+                         " --data-dir " + dir.file("data")),
+              0);
+    std::istringstream rows(readAll(dir.file("f.csv")));
+    std::string line;
+    std::getline(rows, line);
+    EXPECT_EQ(line, "frame,cpu_ms,wall_ms,present_ms");
+    int n = 0;
+    for (; std::getline(rows, line); ++n) {
+        int frame = -1;
+        double cpu = -1, wall = -1, present = -1;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%lf", &frame, &cpu, &wall, &present), 4) << line;
+        EXPECT_EQ(frame, n);
+        EXPECT_GE(cpu, 0);
+        EXPECT_GE(wall, 0);
+        EXPECT_EQ(present, 0) << "nothing is presented headless";
+    }
+    EXPECT_EQ(n, 120);
 }
 
 TEST(ScriptTest, ParsesEveryCommandAndReportsTheLineOfAMistake) {

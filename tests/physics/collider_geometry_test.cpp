@@ -51,7 +51,7 @@ TEST_F(ColliderGeometryTest, OutlinesSplitIntoConvexPiecesThatCoverThem) {
         for (const ShapePiece& p : g.pieces) {
             EXPECT_EQ(p.kind, ShapePiece::Kind::Polygon);
             EXPECT_LE(p.points.size(), static_cast<std::size_t>(b2_maxPolygonVertices));
-            total += area(p.points);
+            total += area({p.points.begin(), p.points.end()});
         }
         EXPECT_NEAR(total / (box2d::kMetresPerUnit * box2d::kMetresPerUnit), c.area, c.area * 1e-3f) << c.name;
         EXPECT_EQ(g.pieces.size() == 1, c.onePiece) << c.name;

@@ -478,8 +478,9 @@ void Box2dWorld::syncCollider(ColliderRecord& c) {
     const std::uint64_t stamp = sameObject ? owner.passStamp : stampOf(*c.object);
     if (c.built && version == c.version && stamp == c.stamp) return;
     const BodyFrame frame{toUnits(owner.syncedPosition), owner.syncedAngle * kRadToDeg};
-    std::string problem;
-    ColliderGeometry geometry = buildGeometry(collider, frame, problem);
+    std::string& problem = problemScratch_;
+    ColliderGeometry& geometry = geometryScratch_;
+    buildGeometry(collider, frame, problem, geometry);
     if (!problem.empty() && problem != c.problem)
         logWarning("collider on " + describe(*c.object) + ": " + problem + "; it is left out of the physics");
     c.problem = problem;
@@ -654,8 +655,8 @@ void Box2dWorld::writeBack() {
 
 void Box2dWorld::deliverEvents() {
     // Events raised while delivering (a callback that frees objects) wait for the next step.
-    const std::vector<ContactEvent> events = tracker_.takeEvents();
-    for (const ContactEvent& e : events) {
+    tracker_.takeEvents(delivering_);
+    for (const ContactEvent& e : delivering_) {
         deliver(e, *e.a, *e.b, true);
         deliver(e, *e.b, *e.a, false);
     }

@@ -68,6 +68,9 @@ private:
     Engine& engine_;
     b2World world_;
     ContactTracker tracker_;
+    std::vector<ContactEvent> delivering_;
+    ColliderGeometry geometryScratch_;  // the shape being synchronised, kept for its storage
+    std::string problemScratch_;  // the step's events while they are handed out
     b2Body* ground_ = nullptr;  // the world anchor of hinges with no connected body
     std::vector<std::unique_ptr<BodyRecord>> bodies_;  // Rigidbody2D records and collider holders
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;

@@ -172,6 +172,13 @@ std::vector<std::vector<b2Vec2>> triangulate(std::vector<b2Vec2> poly) {
 
 ColliderGeometry buildGeometry(const Collider2D& collider, BodyFrame frame, std::string& problem) {
     ColliderGeometry geometry;
+    buildGeometry(collider, frame, problem, geometry);
+    return geometry;
+}
+
+void buildGeometry(const Collider2D& collider, BodyFrame frame, std::string& problem, ColliderGeometry& geometry) {
+    geometry.pieces.clear();
+    geometry.finite = true;
     problem.clear();
     const Transform& t = collider.transform();
     const FrameMapper map(t, frame);
@@ -189,7 +196,7 @@ ColliderGeometry buildGeometry(const Collider2D& collider, BodyFrame frame, std:
         if (r < kWeld)
             problem = "the circle's radius is too small";
         else
-            geometry.pieces.push_back({ShapePiece::Kind::Circle, {map(offset)}, r});
+            geometry.pieces.push_back({ShapePiece::Kind::Circle, PiecePoints{map(offset)}, r});
     } else if (auto* polygon = dynamic_cast<const PolygonCollider2D*>(&collider)) {
         std::vector<b2Vec2> outline;
         for (Vec2 p : polygon->points()) outline.push_back(map(p + offset));
@@ -200,7 +207,7 @@ ColliderGeometry buildGeometry(const Collider2D& collider, BodyFrame frame, std:
         chain = weld(chain, false);
         if (chain.size() < 2) problem = "the edge needs 2 distinct points";
         for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-            geometry.pieces.push_back({ShapePiece::Kind::Segment, {chain[i], chain[i + 1]}, 0});
+            geometry.pieces.push_back({ShapePiece::Kind::Segment, PiecePoints{chain[i], chain[i + 1]}, 0});
     } else {
         problem = "unknown collider kind";
     }
@@ -214,7 +221,6 @@ ColliderGeometry buildGeometry(const Collider2D& collider, BodyFrame frame, std:
             break;
         }
     }
-    return geometry;
 }
 
 }  // namespace platform::box2d

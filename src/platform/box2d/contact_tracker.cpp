@@ -1,5 +1,7 @@
 #include "platform/box2d/contact_tracker.h"
 
+#include <algorithm>
+
 namespace platform::box2d {
 
 namespace {
@@ -8,6 +10,18 @@ ColliderRecord* recordOf(b2Fixture* fixture) {
 }
 }  // namespace
 
+ContactTracker::Pair* ContactTracker::find(const ColliderRecord* a, const ColliderRecord* b) {
+    if (b < a) std::swap(a, b);
+    for (auto it = pairs_.rbegin(); it != pairs_.rend(); ++it)
+        if (it->first == a && it->second == b) return &*it;
+    return nullptr;
+}
+
+void ContactTracker::remove(Pair& pair) {
+    pair = pairs_.back();
+    pairs_.pop_back();
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
@@ -15,9 +29,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     ColliderRecord* rb = recordOf(fb);
     if (!ra || !rb || ra == rb) return;
     const bool trigger = fa->IsSensor() || fb->IsSensor();
-    PairState& state = pairs_[keyOf(ra, rb)];
-    state.trigger = trigger;
-    if (state.contacts++ > 0) return;
+    Pair* pair = find(ra, rb);
+    if (!pair) pair = &pairs_.emplace_back(Pair{std::min(ra, rb), std::max(ra, rb)});
+    pair->trigger = trigger;
+    if (pair->contacts++ > 0) return;
 
     ContactEvent event{trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter, ra, rb};
     if (!trigger) {
@@ -35,27 +50,21 @@ void ContactTracker::EndContact(b2Contact* contact) {
     ColliderRecord* ra = recordOf(contact->GetFixtureA());
     ColliderRecord* rb = recordOf(contact->GetFixtureB());
     if (!ra || !rb || ra == rb) return;
-    auto it = pairs_.find(keyOf(ra, rb));
-    if (it == pairs_.end()) return;
-    if (--it->second.contacts > 0) return;
-    const bool trigger = it->second.trigger;
-    pairs_.erase(it);
+    Pair* pair = find(ra, rb);
+    if (!pair) return;
+    if (--pair->contacts > 0) return;
+    const bool trigger = pair->trigger;
+    remove(*pair);
     if (trigger) events_.push_back({ContactEvent::Kind::TriggerExit, ra, rb});
 }
 
-std::vector<ContactEvent> ContactTracker::takeEvents() {
-    std::vector<ContactEvent> out;
+void ContactTracker::takeEvents(std::vector<ContactEvent>& out) {
+    out.clear();
     out.swap(events_);
-    return out;
 }
 
 void ContactTracker::forget(const ColliderRecord* record) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->first.first == record || it->first.second == record)
-            it = pairs_.erase(it);
-        else
-            ++it;
-    }
+    std::erase_if(pairs_, [&](const Pair& p) { return p.first == record || p.second == record; });
 }
 
 }  // namespace platform::box2d

@@ -6,7 +6,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/box2d/records.h"
@@ -26,33 +25,27 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    std::vector<ContactEvent> takeEvents();
+    // Hands the queued events over in `out` (its old contents are dropped; both lists keep
+    // their storage, so a warm step asks the heap for nothing).
+    void takeEvents(std::vector<ContactEvent>& out);
     bool hasEvents() const { return !events_.empty(); }
     // Drops every pair the record is part of (its component went away).
     void forget(const ColliderRecord* record);
     std::size_t touchingPairs() const { return pairs_.size(); }
 
 private:
-    struct PairKey {
+    // A few hundred pairs touch at most: a flat list searched from the end (the newest pairs
+    // end first) costs less than hashing and never allocates once grown.
+    struct Pair {
         const ColliderRecord* first;
         const ColliderRecord* second;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairHash {
-        std::size_t operator()(const PairKey& k) const {
-            const auto a = reinterpret_cast<std::uintptr_t>(k.first), b = reinterpret_cast<std::uintptr_t>(k.second);
-            return std::hash<std::uintptr_t>()(a * 31 + b);
-        }
-    };
-    struct PairState {
         int contacts = 0;
         bool trigger = false;
     };
-    static PairKey keyOf(const ColliderRecord* a, const ColliderRecord* b) {
-        return a < b ? PairKey{a, b} : PairKey{b, a};
-    }
+    Pair* find(const ColliderRecord* a, const ColliderRecord* b);
+    void remove(Pair& pair);
 
-    std::unordered_map<PairKey, PairState, PairHash> pairs_;
+    std::vector<Pair> pairs_;
     std::vector<ContactEvent> events_;
 };
 

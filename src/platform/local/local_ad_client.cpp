@@ -21,7 +21,8 @@ struct LocalAdClient::Core {
 
     Engine& engine;
     HouseAdMode mode = HouseAdMode::Fill;
-    std::deque<std::function<void()>> queue;
+    std::vector<std::function<void()>> queue;
+    std::vector<std::function<void()>> batch;  // the one being delivered; both keep their storage
     int served = 0;
     std::shared_ptr<HouseAd> onScreen;
     std::unique_ptr<HouseAdCard> card;
@@ -32,9 +33,10 @@ struct LocalAdClient::Core {
     // Only what was queued before this frame's delivery: callbacks that queue more (a closed ad
     // asking for the next one) are answered on a later frame, as a real service would.
     void deliver() {
-        std::deque<std::function<void()>> batch;
+        if (queue.empty()) return;
         batch.swap(queue);
         for (auto& fn : batch) fn();
+        batch.clear();
     }
 };
 

@@ -12,7 +12,8 @@ class Engine;
 namespace detail {
 
 struct AudioAccess {
-    static std::vector<AudioChannel*> channelsOf(const Engine& engine);
+    // The engine's live channels into `out` (cleared first; its storage is reused).
+    static void channelsOf(const Engine& engine, std::vector<AudioChannel*>& out);
     static void advance(AudioChannel& channel, double realSeconds);
     static bool paused(const AudioChannel& channel);
     static float volume(const AudioChannel& channel);

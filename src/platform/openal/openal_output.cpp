@@ -275,13 +275,11 @@ void OpenAlOutput::mix(double realSeconds) {
     lastPeak_ = peak;
 }
 
-AudioOutputInfo OpenAlOutput::info() const {
-    AudioOutputInfo info;
+void OpenAlOutput::describe(AudioOutputInfo& info) const {
     info.device = deviceName_;
     info.loopback = loopback_;
     info.framesMixed = framesMixed_;
     info.lastPeak = lastPeak_;
-    return info;
 }
 
 }  // namespace platform

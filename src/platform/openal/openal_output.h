@@ -36,7 +36,8 @@ public:
     // Loopback only: mixes the samples of `realSeconds` more real time.
     void mix(double realSeconds);
 
-    AudioOutputInfo info() const;
+    // Fills `info` in place (its strings keep their storage from one frame to the next).
+    void describe(AudioOutputInfo& info) const;
 
 private:
     struct VoiceSource {

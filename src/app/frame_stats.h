@@ -1,0 +1,40 @@
+// Per-frame timings of a run, written as CSV when it ends (--frame-stats FILE):
+//   frame,cpu_ms,wall_ms,present_ms
+// cpu_ms is the main thread's own CPU time for the frame's work (events, the frame, presenting),
+// wall_ms the time from this frame's start to the next one's (pacing included), present_ms the
+// wall time spent handing the picture to the window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+class FrameStats {
+public:
+    explicit FrameStats(long expectedFrames);
+
+    void frameStarts();
+    void presentStarts();
+    void presentEnds();
+    void frameEnds();  // after the frame's work, before any wait for the next one
+    void finish();     // the run is over: the last frame counts too
+    bool write(const std::string& path) const;
+
+private:
+    struct Sample {
+        double cpuMs = 0;
+        double wallMs = 0;
+        double presentMs = 0;
+    };
+    static double threadCpuSeconds();
+    static double wallSeconds();
+
+    std::vector<Sample> samples_;
+    double cpuStart_ = 0;
+    double wallStart_ = -1;
+    double presentStart_ = 0;
+    Sample current_;
+};
+
+}  // namespace app
