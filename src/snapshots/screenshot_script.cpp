@@ -1,6 +1,7 @@
 #include "snapshots/screenshot_script.h"
 
 #include <system_error>
+#include <thread>
 
 #include "audio/sounds_control.h"
 #include "flow/game_over_script.h"
@@ -8,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/pictures.h"
 #include "platform/render.h"
+#include "platform/storage.h"
 #include "platform/trace.h"
 #include "platform/ui.h"
 #include "platform/web.h"
@@ -45,6 +47,30 @@ bool plainFileName(const std::string& name) {
 }
 
 }  // namespace
+
+// The PNG is encoded on the main thread; writing it (flushed to disk) runs on a worker that
+// touches nothing of the engine. The sequence joins it one check later, at a fixed frame, so a
+// headless run stays the same from one run to the next.
+struct ScreenshotScript::PendingWrite {
+    std::thread worker;
+    platform::WriteResult result;
+};
+
+ScreenshotScript::~ScreenshotScript() { finishWrite(); }
+
+void ScreenshotScript::finishWrite() {
+    if (pending_ && pending_->worker.joinable()) pending_->worker.join();
+}
+
+// Hidden in the middle of a save (a scene change): the routines stop, so the photo goes back to
+// the panel and the file is finished before anything else goes.
+void ScreenshotScript::onDisable() {
+    if (!sequence_) return;
+    finishWrite();
+    pending_.reset();
+    if (framed_) replaceScreenshot();
+    sequence_ = false;
+}
 
 void ScreenshotScript::awake() {
     rawImage = gameObject().getComponent<platform::RawImage>();
@@ -147,6 +173,7 @@ void ScreenshotScript::placeScreenshot() {
     transform().setPosition({centre.x, centre.y, 0});
     transform().setLocalRotation(0);
     transform().setLocalScale({1, 1, 0});
+    framed_ = true;
 }
 
 platform::Routine ScreenshotScript::textureScreenshot() {
@@ -170,6 +197,7 @@ void ScreenshotScript::replaceScreenshot() {
     transform().setPosition({vecPos.x, vecPos.y, 0});
     transform().setLocalRotation(restRotation_);
     transform().setLocalScale(restScale_);
+    framed_ = false;
 }
 
 std::string ScreenshotScript::fileName(std::time_t when) const {
@@ -205,16 +233,31 @@ void ScreenshotScript::saveScreenshot() {
         return;
     }
     const fs::path path = folder / fileName(horloge());
-    if (!texture2d || !texture2d->writePng(path.string())) {
-        platform::logError("cannot save the photo to " + path.string());
+    const auto png = texture2d ? texture2d->encodeToPNG() : std::vector<std::uint8_t>{};
+    if (png.empty()) {
+        platform::logError("cannot save the photo to " + path.string() + ": it cannot be encoded");
         showMessage("PHOTO NOT SAVED\ncannot write in\n" + shownPath(folder), true);
         sequence_ = false;
         return;
     }
+    pending_ = std::make_shared<PendingWrite>();
+    pending_->worker = std::thread([write = pending_.get(), target = path.string(), bytes = std::string(png.begin(), png.end())] {
+        write->result = platform::Storage::writeFileAtomic(target, bytes);
+    });
     startRoutine(attenteAndroid(path));
 }
 
 platform::Routine ScreenshotScript::attenteAndroid(fs::path screenshotPath) {
+    co_await platform::realtimeSeconds(kCheckEvery);
+    finishWrite();
+    const platform::WriteResult written = pending_ ? pending_->result : platform::WriteResult{};
+    pending_.reset();
+    if (!written.ok) {
+        platform::logError("cannot save the photo to " + screenshotPath.string() + ": " + written.error);
+        showMessage("PHOTO NOT SAVED\ncannot write in\n" + shownPath(screenshotPath.parent_path()), true);
+        sequence_ = false;
+        co_return;
+    }
     while (!fs::exists(screenshotPath)) co_await platform::realtimeSeconds(kCheckEvery);
     platform::log("photo saved to " + screenshotPath.string());
     platform::Trace::event("snapshot", {{"path", screenshotPath.string()}});

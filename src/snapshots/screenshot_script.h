@@ -44,7 +44,10 @@ public:
     // The clock the file name is taken from (tests fix it).
     std::function<std::time_t()> horloge = [] { return std::time(nullptr); };
 
+    ~ScreenshotScript() override;
+
     void awake() override;
+    void onDisable() override;
 
     void faitScreenshot();
     void remet();
@@ -66,13 +69,17 @@ public:
 private:
     platform::Routine textureScreenshot();
     platform::Routine attenteAndroid(std::filesystem::path screenshotPath);
+    void finishWrite();
     void startSequence(bool thenShare);
     void showPhoto(std::shared_ptr<platform::RenderTexture> picture);
     void showMessage(const std::string& text, bool failed);
     platform::Routine hideMessageLater();
     void hideOverlaysForCapture(bool hide);
 
+    struct PendingWrite;
+    std::shared_ptr<PendingWrite> pending_;  // the file being written off the main thread
     std::uint64_t messageRoutine_ = 0;
+    bool framed_ = false;     // the photo covers the screen's middle square
     bool sequence_ = false;   // framing and saving under way
     bool thenShare_ = false;  // open the folder once the file is there
     float restRotation_ = 0;
