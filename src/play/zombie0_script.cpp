@@ -27,7 +27,7 @@ void Zombie0Script::bam() {
     type = -type;
     const bool brainDraw = Random::range(0, 8) == 0;
     const bool brain = brainDraw && salve == 1 && game && game->niveau > 2 && p.x >= 0.18f && p.x <= 0.24f && !disco;
-    platform::Trace::event("strike", {{"tag", gameObject().tag()}, {"x", p.x}});
+    platform::Trace::event("strike", {{"tag", gameObject().tag()}, {"x", p.x}, {"dodge", dodgeThis}});
     if (game) game->departTete(type, salve, p.x - 0.06f, p.y + 0.02f, disco, brain);
     showFrame(brain ? "40" : "30");
     transform().translate({0.05f, 0, 0});

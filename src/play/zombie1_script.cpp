@@ -28,7 +28,7 @@ void Zombie1Script::fixedUpdate() {
 void Zombie1Script::bam() {
     auto* game = GameControl::instance;
     const platform::Vec2 p = transform().position().xy();
-    platform::Trace::event("strike", {{"tag", gameObject().tag()}, {"x", p.x}});
+    platform::Trace::event("strike", {{"tag", gameObject().tag()}, {"x", p.x}, {"dodge", dodgeThis}});
     if (vies == 3 && game) game->departSalveGrosZombie(disco);
     if (vies == 3 || vies == 2) {
         showFrame("13");

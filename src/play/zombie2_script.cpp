@@ -13,7 +13,7 @@ void Zombie2Script::bam() {
     auto* game = GameControl::instance;
     const platform::Vec2 p = transform().position().xy();
     beginStrike();
-    platform::Trace::event("strike", {{"tag", gameObject().tag()}, {"x", p.x}});
+    platform::Trace::event("strike", {{"tag", gameObject().tag()}, {"x", p.x}, {"dodge", dodgeThis}});
     if (game) game->departTete(2, salve, p.x - 0.04f, p.y + 0.04f, disco, false);
     showFrame("6");
     transform().translate({0, -0.09f, 0});
