@@ -28,6 +28,8 @@ constexpr Color kInk{0.14f, 0.12f, 0.13f, 1};
 constexpr float kCardWidth = 0.9f;
 constexpr float kCardHeight = 0.3f;   // the card picture is 960 × 320
 constexpr float kCardPitch = 0.33f;
+constexpr float kCardPitchTall = 0.38f;
+constexpr float kShortHalfHeight = 0.8f;  // 3:4 and wider
 constexpr float kButtonsHeight = 0.2f;  // the action button strip under the cards
 
 struct Ability {
@@ -142,19 +144,28 @@ void layoutStatsScene(Engine& engine) {
     auto& control = engine.createObject("StatsScript").addComponent<StatsScript>();
     auto& canvas = addScreenCanvas(engine, "UPGRADES", [&control] { control.clickQuit(); });
 
-    // The cards fill the room between the title and the button strip, smaller on short screens.
+    // The cards fill the room between the title and the button strip: spread out on tall screens,
+    // smaller on short ones, where the title moves up between the back button and the coins.
     const float h = panels::halfHeight();
-    const float top = h - 0.53f;
+    const bool shortScreen = h < kShortHalfHeight;
+    if (auto* title = canvas.findChild("Bandeau"); title && shortScreen) {
+        title->transform().setLocalPosition({0, h - 0.17f, 0});
+        title->transform().setLocalScale({0.68f, 0.68f, 1});
+    }
+    const float top = shortScreen ? h - 0.27f : h - 0.53f;
     const float stripY = -h + 0.15f;
     const float bottom = stripY + kButtonsHeight / 2 + 0.02f;
     const float scale = std::min(1.0f, (top - bottom) / (3 * kCardPitch));
+    const float pitch = std::clamp((top - bottom) / 3, kCardPitch, kCardPitchTall);
     auto& cards = panels::child(engine, "Cards", canvas, {0, 0.5f * (top + bottom), 0});
     cards.transform().setLocalScale({scale, scale, 1});
-    control.textDodgeThis = &addCard(engine, cards, kAbilities[0], kCardPitch, control);
+    control.textDodgeThis = &addCard(engine, cards, kAbilities[0], pitch, control);
     control.textSavior = &addCard(engine, cards, kAbilities[1], 0, control);
-    control.textPartyBeast = &addCard(engine, cards, kAbilities[2], -kCardPitch, control);
+    control.textPartyBeast = &addCard(engine, cards, kAbilities[2], -pitch, control);
 
     auto& buttons = addButtonStrip(engine, canvas, stripY, control);
+    const float stripScale = std::max(scale, 0.75f);
+    buttons.transform().setLocalScale({stripScale, stripScale, 1});
     control.bandeauInfosStatsScript = addInfoBanner(canvas, buttons);
     control.cam = platform::Camera::main() ? platform::Camera::main()->gameObject().getComponent<CameraStatsScript>()
                                            : nullptr;
