@@ -6,12 +6,10 @@
 // global operator new in this program). Goals: ≤ 300 µs per frame, no allocation per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/engine.h"
@@ -34,30 +32,10 @@
 #include "scenes/game_scene.h"
 #include "scenes/scenes.h"
 
-// ---------------------------------------------------------------- allocation counter
+// The program's heap allocations are counted by replacing the global operator new.
+#include "allocation_counter.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-
-// Out of line, so the compiler does not pair our operator new with a bare free().
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
+using bench_support::gAllocations;
 
 namespace {
 
