@@ -5,6 +5,7 @@
 
 #include "common/contact_sheet.h"
 #include "world/snapshot_pictures.h"
+#include "world/shop_pictures.h"
 #include "world/stage_art.h"
 #include "world/service_pictures.h"
 #include "world/stats_pictures.h"
@@ -114,6 +115,7 @@ void interfaceSheet(const std::filesystem::path& root) {
     std::vector<SheetEntry> cells;
     for (const auto& name : interfacePictureNames()) cells.push_back({name, {root / "UI" / (name + ".png")}});
     for (const auto& name : statsAndOptionsPictureNames()) cells.push_back({name, {root / (name + ".png")}});
+    for (const auto& name : shopPictureNames()) cells.push_back({"Shop/" + name, {root / "Shop" / (name + ".png")}});
     for (int i = 0; i < 12; i += 3)
         cells.push_back({"Coins " + std::to_string(i) + "-" + std::to_string(i + 2),
                          frames(root / "Coins", {std::to_string(i), std::to_string(i + 1), std::to_string(i + 2)})});

@@ -6,6 +6,7 @@
 #include "world/hoop_pictures.h"
 #include "world/stage_pictures.h"
 #include "world/snapshot_pictures.h"
+#include "world/shop_pictures.h"
 #include "world/stage_previews.h"
 #include "world/service_pictures.h"
 #include "world/stats_pictures.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         world::addSnapshotTasks(runner, root);
         world::addServicePictureTasks(runner, root);
         world::addStatsAndOptionsTasks(runner, root);
+        world::addShopTasks(runner, root);
         runner.runAll();
         // Made from the pictures above.
         world::TaskRunner composed;
