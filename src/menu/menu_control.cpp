@@ -140,48 +140,35 @@ bool MenuControl::cardClickAllowed() {
 
 void MenuControl::avatarClicked(int quel, bool autoClick) {
     if (!cardClickAllowed()) return;
-    refreshCharacter(quel, autoClick);
+    refresh(false, quel, autoClick);
 }
 
-void MenuControl::avatarClickedAntiBug(int quel, bool autoClick) { refreshCharacter(quel, autoClick); }
+void MenuControl::avatarClickedAntiBug(int quel, bool autoClick) { refresh(false, quel, autoClick); }
 
 void MenuControl::weaponClicked(int quelle, bool autoClick) {
     if (!cardClickAllowed()) return;
-    refreshWeapon(quelle, autoClick);
+    refresh(true, quelle, autoClick);
 }
 
-void MenuControl::weaponClickedAntiBug(int quelle, bool autoClick) { refreshWeapon(quelle, autoClick); }
+void MenuControl::weaponClickedAntiBug(int quelle, bool autoClick) { refresh(true, quelle, autoClick); }
 
-void MenuControl::refreshCharacter(int quel, bool autoClick) {
-    if (!Variables::instance) return;
+// The selection, the preview and the buttons for the card clicked; an owned item is put in use.
+void MenuControl::refresh(bool weapon, int index, bool autoClick) {
+    auto* vars = Variables::instance;
+    if (!vars) return;
     if (!autoClick) playClick();
-    characterClicked = quel;
-    if (characterPreviewScript) characterPreviewScript->changeAvatar(quel);
-    const int price = Variables::instance->getCharacterPrice(quel);
-    if (price == 0) {
-        Variables::instance->setCharacter(quel);
-        traceSelect("character", quel);
-        if (bandeauInfosScript) {
-            bandeauInfosScript->gere();
-            bandeauInfosScript->changement();
-        }
-        return;
+    if (weapon) {
+        weapClicked = index;
+        if (weaponPreviewScript) weaponPreviewScript->changeWeapon(index);
+    } else {
+        characterClicked = index;
+        if (characterPreviewScript) characterPreviewScript->changeAvatar(index);
     }
-    if (bandeauInfosScript) bandeauInfosScript->gere();
-    if (!buttonsBuyScript) return;
-    if (price >= 20) buttonsBuyScript->activeButtonCoins(price);
-    else buttonsBuyScript->activeButtonVideos(price);
-}
-
-void MenuControl::refreshWeapon(int quelle, bool autoClick) {
-    if (!Variables::instance) return;
-    if (!autoClick) playClick();
-    weapClicked = quelle;
-    if (weaponPreviewScript) weaponPreviewScript->changeWeapon(quelle);
-    const int price = Variables::instance->getWeaponPrice(quelle);
+    const int price = weapon ? vars->getWeaponPrice(index) : vars->getCharacterPrice(index);
     if (price == 0) {
-        Variables::instance->setWeapon(quelle);
-        traceSelect("weapon", quelle);
+        if (weapon) vars->setWeapon(index);
+        else vars->setCharacter(index);
+        traceSelect(weapon ? "weapon" : "character", index);
         if (bandeauInfosScript) {
             bandeauInfosScript->gere();
             bandeauInfosScript->changement();

@@ -74,8 +74,7 @@ private:
     int pageTraced = -1;
     bool cardClickAllowed();
     bool buyClickAllowed() const;
-    void refreshCharacter(int quel, bool autoClick);
-    void refreshWeapon(int quelle, bool autoClick);
+    void refresh(bool weapon, int index, bool autoClick);
     void keepSelectionOwned();
     void unrollBanner();
     void playClick() const;
