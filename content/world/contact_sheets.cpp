@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/contact_sheet.h"
-#include "world/snapshot_pictures.h"
 #include "world/shop_pictures.h"
+#include "world/snapshot_pictures.h"
 #include "world/stage_art.h"
 #include "world/service_pictures.h"
 #include "world/stats_pictures.h"
