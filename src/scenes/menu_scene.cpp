@@ -87,7 +87,7 @@ void layoutMenuScene(platform::Engine& engine) {
 
     control.needCoinsScript = addNeedCoins(canvas);
     if (auto* coins = canvas.findChild("CoinsUI/Icon")) coins->addComponent<platform::Button>().addListener([&control] { control.clickCoins(); });
-    control.videoMoinsScript = &addVideoMoins(engine, canvas, {0.25f, g.buttonY + 0.1f, 0});
+    control.videoMoinsScript = &addVideoMoins(engine, canvas, {0.33f, g.buttonY + 0.01f, 0});
     auto& flashCanvas = engine.createObject("CanvasValidation");
     panels::addCanvas(flashCanvas, "UI", 10);
     control.validationScript = &addValidationFlash(engine, flashCanvas);
