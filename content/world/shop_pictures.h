@@ -1,6 +1,7 @@
 #pragma once
 // The shop's own pictures under "Shop/": the plates that the menu tints per page (the info
-// banner and the preview frame), white with the thick outline so that a tint gives the colour.
+// banner and the preview frame), white with the thick outline so that a tint gives the colour,
+// and the selected card's yellow frame.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -31,7 +31,7 @@ using platform::Vec3;
 namespace {
 
 constexpr int kColumns = 4;
-constexpr float kHighlightGrow = 1.12f;
+constexpr float kHighlightGrow = 1.16f;
 
 // Card centres on a page, row by row from the top, each row centred; the collection pages put
 // their characters on one row and their weapons on the next.
@@ -62,7 +62,8 @@ void fillCard(Engine& engine, GameObject& card, int index) {
     panels::addImage(face, {}, {kCardWidth, kCardHeight});
     face.addComponent<Face>().quelle = index;
     auto& highlight = panels::child(engine, "Highlight", card);
-    panels::addImage(highlight, panels::ui("cardHighlight"), {kCardWidth * kHighlightGrow, kCardHeight * kHighlightGrow});
+    panels::addImage(highlight, platform::Resources::load("Shop/cardHighlight"),
+                     {kCardWidth * kHighlightGrow, kCardHeight * kHighlightGrow});
     highlight.transform().setLocalScale({0, 0, 0});
     auto& selected = highlight.addComponent<Selected>();
     if constexpr (std::is_same_v<Selected, SelectedCharacterScript>) selected.quelCarte = index;
