@@ -5,12 +5,25 @@
 #include "platform/local/local_ad_client.h"
 #include "platform/local/local_game_service.h"
 #include "platform/local/local_time_endpoint.h"
+#include "platform/log.h"
 #include "platform/openal/audio_module.h"
 #include "platform/physics.h"
 #include "platform/render_module.h"
+#include "platform/settings.h"
 #include "platform/web.h"
 
 namespace platform {
+namespace {
+
+// The game service of this run, chosen by the setting "gameService"; the local one is the default.
+std::unique_ptr<EngineModule> createGameService(Engine& engine) {
+    const std::string name = Settings::get("gameService");
+    if (!name.empty() && name != "local")
+        logWarning("gameService \"" + name + "\" is not part of this build; using the local game service");
+    return std::make_unique<LocalGameService>(engine);
+}
+
+}  // namespace
 
 std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const ModuleOptions& options) {
     std::vector<std::unique_ptr<EngineModule>> modules;
@@ -19,8 +32,8 @@ std::vector<std::unique_ptr<EngineModule>> installModules(Engine& engine, const 
     modules.push_back(std::make_unique<InterfaceModule>());
     // After the interface events, so a close pressed on the ad card is reported the same frame.
     modules.push_back(std::make_unique<LocalAdClient>(engine));
-    // The game service of this build; its screens, like the ad card, answer the same frame.
-    modules.push_back(std::make_unique<LocalGameService>(engine));
+    // The game service; its screens, like the ad card, answer the same frame.
+    modules.push_back(createGameService(engine));
     modules.push_back(createPhysicsModule(engine));
     modules.push_back(std::make_unique<AnimationModule>(engine));
     modules.push_back(std::make_unique<AudioModule>(engine, options.headless, options.mixHeadlessAudio));

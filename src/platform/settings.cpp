@@ -16,6 +16,7 @@ const std::map<std::string, std::string>& defaults() {
         {"timeEndpoint", "http://127.0.0.1:8765/get-time.php"},
         {"privacyPolicyUrl", "https://quillmoor.example/privacy"},
         {"storeUrl", "https://quillmoor.example/store"},
+        {"gameService", "local"},
         {"leaderboardId", "quillmoor.best"},
         {"achievementIds",
          "quillmoor.ach0,quillmoor.ach1,quillmoor.ach2,quillmoor.ach3,quillmoor.ach4,quillmoor.ach5,"

@@ -12,6 +12,9 @@
 #include "platform/local/achievement_banner.h"
 #include "platform/local/game_service_screen.h"
 #include "platform/local/game_service_store.h"
+#include "platform/modules.h"
+#include "platform/settings.h"
+#include "platform/trace.h"
 #include "platform/storage.h"
 #include "platform/ui.h"
 #include "scenes/game_center_buttons.h"
@@ -203,6 +206,28 @@ TEST_F(LocalGameServiceTest, SignedOutTheScreensDoNotOpen) {
     ASSERT_TRUE(platform::EventSystem::queueClick(scenes::gamecenter::kLeaderboard));
     step(3);
     EXPECT_FALSE(screen());
+}
+
+TEST(GameServiceChoice, TheLocalServiceIsTheDefaultAndStandsInForOneThisBuildLacks) {
+    struct Case {
+        const char* setting;
+        std::size_t warnings;
+    };
+    for (const Case& c : {Case{"local", 0}, Case{"elsewhere", 1}}) {
+        SCOPED_TRACE(c.setting);
+        platform::Settings::set("gameService", c.setting);
+        platform::Trace::clearRecorded();
+        platform::Trace::setRecording(true);
+        platform::Engine engine;
+        auto modules = platform::installModules(engine, {true});
+        EXPECT_TRUE(dynamic_cast<platform::LocalGameService*>(platform::gameService()));
+        EXPECT_EQ(platform::Trace::recorded("warning").size(), c.warnings);
+        for (auto& m : modules) engine.removeModule(m.get());
+        modules.clear();
+        EXPECT_EQ(platform::gameService(), nullptr);
+        platform::Trace::setRecording(false);
+    }
+    platform::Settings::resetToDefaults();
 }
 
 class BannerPlace : public LocalGameServiceTest, public testing::WithParamInterface<std::pair<int, int>> {};
