@@ -123,7 +123,7 @@ Canvas photoFrame() {
     content::pathRoundedRect(cr, 8, 8, 572, 646, 12);
     cairo_rectangle(cr, 50, 50, 500, 500);
     content::setColour(cr, kOutline);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
     cairo_restore(cr);
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

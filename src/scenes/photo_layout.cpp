@@ -1,5 +1,7 @@
 #include "scenes/photo_layout.h"
 
+#include <algorithm>
+
 #include "flow/game_over_script.h"
 #include "platform/resources.h"
 #include "scenes/panel_builders.h"
@@ -50,10 +52,9 @@ void addPhoto(Engine& engine, GameObject& panel, GameOverScript& gameOver) {
     auto& border = addImage(cadre, platform::Resources::load("Polaroid/photoFrame"), {kFrameW, kFrameH});
     border.setPreserveAspect(false);
 
-    // Level with the screenshot button, on its left.
-    const float noteY = gameOver.buttonScreenshot ? gameOver.buttonScreenshot->transform().localPosition().y : -h + 0.1f;
-    auto& note = child(engine, "PhotoMessage", layer, {-0.1f, noteY, 0});
-    auto& message = addText(note, "", 38, {0.72f, 0.12f});
+    // Under the coin counter, clear of the banner and of the buttons along the bottom.
+    auto& note = child(engine, "PhotoMessage", layer, {-0.08f, std::max(h - 0.17f, 0.58f), 0});
+    auto& message = addText(note, "", 34, {0.72f, 0.1f});
     message.setEnabled(false);
 
     auto& shot = photo.addComponent<ScreenshotScript>();
