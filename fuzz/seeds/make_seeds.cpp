@@ -114,6 +114,14 @@ void writeScenery(const fs::path& out) {
     writeFile(out / "scenery" / "small.json", layout.dump(2));
 }
 
+// The addresses the settings hold by default, and the photos folder's.
+void writeWebAddresses(const fs::path& out) {
+    platform::Settings::resetToDefaults();
+    writeFile(out / "web" / "privacy.txt", platform::Settings::get("privacyPolicyUrl"));
+    writeFile(out / "web" / "store.txt", platform::Settings::get("storeUrl"));
+    writeFile(out / "web" / "photos.txt", "file:///tmp/quillmoor-fuzz-photos");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,5 +137,6 @@ int main(int argc, char** argv) {
     writeTimeReplies(out);
     writeGameService(out);
     writeScenery(out);
+    writeWebAddresses(out);
     return 0;
 }

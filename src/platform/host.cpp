@@ -65,6 +65,10 @@ bool WindowMode::setFullscreen(bool on) {
     auto& state = currentWindowMode();
     state.fullscreen = on;
     if (state.listener) state.listener(on);
+    if (Storage::persistentDataPath().empty()) {
+        logWarningOnce("no data folder ($HOME and $XDG_DATA_HOME are unset): the window mode is not kept");
+        return false;
+    }
     const std::string path = filePath();
     Storage::createFolder(Storage::persistentDataPath() + "/data");
     const auto written = Storage::writeFileAtomic(path, nlohmann::json{{"fullscreen", on}}.dump(2) + "\n");
