@@ -1,6 +1,8 @@
 #include "scenes/scenery_layout.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -18,6 +20,11 @@ using platform::SpriteRenderer;
 
 namespace {
 
+// A coordinate a float holds (a larger number would turn into infinity and place the picture nowhere).
+bool isCoordinate(const nlohmann::json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 std::optional<SceneryPlacement> readPlacement(const nlohmann::json& entry, std::string& fault) {
     if (!entry.is_object()) return fault = "an element is not an object", std::nullopt;
     SceneryPlacement p;
@@ -26,7 +33,7 @@ std::optional<SceneryPlacement> readPlacement(const nlohmann::json& entry, std::
         return fault = "an element has no name", std::nullopt;
     p.name = name->get<std::string>();
     if (auto pos = entry.find("position"); pos != entry.end()) {
-        if (!pos->is_array() || pos->size() != 2 || !(*pos)[0].is_number() || !(*pos)[1].is_number())
+        if (!pos->is_array() || pos->size() != 2 || !isCoordinate((*pos)[0]) || !isCoordinate((*pos)[1]))
             return fault = "\"" + p.name + "\" has a bad position", std::nullopt;
         p.position = {(*pos)[0].get<float>(), (*pos)[1].get<float>()};
     }

@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLayout{"{\"elements\":[{\"name\":\"a\",\"position\":[0]},{\"name\":\"b\"}]}", 1},
                       BadLayout{"{\"elements\":[{\"name\":\"a\",\"position\":[\"x\",0]}]}", 0},
                       BadLayout{"{\"elements\":[{\"name\":\"a\",\"layer\":5},{\"name\":\"b\",\"order\":1.5}]}", 0},
-                      BadLayout{"\xff\xfe{\"elements\":[]}", 0}));
+                      BadLayout{"\xff\xfe{\"elements\":[]}", 0},
+                      // Found by fuzzing: a coordinate beyond a float's range became infinity.
+                      BadLayout{"{\"elements\":[{\"name\":\"a\",\"position\":[1e300,0]},{\"name\":\"b\"}]}", 1}));
 
 TEST(SceneryPictures, EveryPictureEveryElementNamesExists) {
     platform::Resources::setRoot(testing_support::resourcesDir());
