@@ -1,5 +1,6 @@
 #include "menu/selected_stat_script.h"
 
+#include "menu/clignote_script.h"
 #include "menu/stats_script.h"
 #include "platform/ui.h"
 
@@ -17,7 +18,7 @@ void SelectedStatScript::fixedUpdate() {
     if (!image) return;
     auto& t = transform();
     if (image->enabled()) {
-        const float s = 1.0f;
+        const float s = ClignoteScript::instance ? ClignoteScript::instance->getScale() : 1.0f;
         if (t.localScale().x != s || t.localScale().y != s) t.setLocalScale({s, s, s});
     } else if (t.localScale().x != 0) {
         t.setLocalScale({0, 0, 0});

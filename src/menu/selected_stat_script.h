@@ -17,6 +17,6 @@ public:
     void awake() override;
     // Shown while its card is the selected one.
     void update() override;
-    // Shown at full scale; hidden, it stays at scale 0.
+    // While shown it blinks with the menu's blink clock; hidden, it stays at scale 0.
     void fixedUpdate() override;
 };

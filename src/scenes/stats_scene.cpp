@@ -6,6 +6,7 @@
 #include "menu/bandeau_infos_stats_script.h"
 #include "menu/buttons_buy_stats_script.h"
 #include "menu/camera_stats_script.h"
+#include "menu/clignote_script.h"
 #include "menu/selected_stat_script.h"
 #include "menu/stats_script.h"
 #include "platform/render.h"
@@ -140,6 +141,7 @@ void layoutStatsScene(Engine& engine) {
     addLastingObjects(engine);
     addScreenCamera(engine, {0.12f, 0.22f, 0.34f, 1});
     if (auto* camera = platform::Camera::main()) camera->gameObject().addComponent<CameraStatsScript>();
+    engine.createObject("Clignote").addComponent<ClignoteScript>();
 
     auto& control = engine.createObject("StatsScript").addComponent<StatsScript>();
     auto& canvas = addScreenCanvas(engine, "UPGRADES", [&control] { control.clickQuit(); });

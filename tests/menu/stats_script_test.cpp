@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "menu/selected_stat_script.h"
 #include "menu/stats_fixture.h"
 #include "platform/driver.h"
 #include "platform/input.h"
@@ -204,6 +205,24 @@ TEST_F(StatsScriptTest, UnsoundSavedLevelsAreRepairedWithOneWarning) {
     EXPECT_EQ(cardText("partyBeast"), "\n2 more zombies in\ndisco mode");
     reopen();
     EXPECT_EQ(count("warning"), warnings + 1) << "repaired and saved once";
+}
+
+TEST_F(StatsScriptTest, TheSelectedCardsHighlightBlinksAndTheOthersStayHidden) {
+    auto highlight = [this](const char* card) {
+        return engine.find(card)->findChild("Selected")->getComponent<SelectedStatScript>();
+    };
+    press("ButtonSavior");
+    bool shownOnce = false, hiddenOnce = false;
+    for (int i = 0; i < 40; ++i) {
+        step();
+        const float s = highlight("ButtonSavior")->transform().localScale().x;
+        shownOnce = shownOnce || s == 1;
+        hiddenOnce = hiddenOnce || s == 0;
+        EXPECT_EQ(highlight("ButtonDodgeThis")->transform().localScale().x, 0);
+    }
+    EXPECT_TRUE(highlight("ButtonSavior")->image->enabled());
+    EXPECT_FALSE(highlight("ButtonDodgeThis")->image->enabled());
+    EXPECT_TRUE(shownOnce && hiddenOnce) << "a quarter of a second on, a quarter off";
 }
 
 }  // namespace
