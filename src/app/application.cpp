@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/headless_driver.h"
+#include "app/run_recording.h"
 #include "app/script.h"
 #include "app/wav_recorder.h"
 #include "platform/driver.h"
@@ -12,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/modules.h"
+#include "platform/recorder.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
@@ -45,7 +47,20 @@ bool writeStateDump(const std::string& path) {
 
 }  // namespace
 
-int runApplication(const Options& options) {
+int runApplication(const Options& given, const HostFactory& makeHost) {
+    Options options = given;
+    std::optional<platform::ParsedRecording> recording;
+    std::string replayNote;
+    if (!options.replay.empty()) {
+        auto loaded = loadReplay(options.replay, options.resources.empty() ? platform::Resources::root() : options.resources);
+        if (!loaded.recording) {
+            std::cerr << "quillmoor: " << loaded.error << '\n';
+            return 1;
+        }
+        recording = std::move(loaded.recording);
+        if (!prepareReplay(recording->header, options)) return 1;
+        if (!recording->ended) replayNote = recording->error;
+    }
     std::optional<Script> script;
     if (!options.script.empty()) {
         auto parsed = readScriptFile(options.script);
@@ -57,9 +72,11 @@ int runApplication(const Options& options) {
     }
     if (!options.trace.empty() && !platform::Trace::openFile(options.trace)) return 1;
     applySettings(options);
+    if (recording) applyRecordedSettings(recording->header);
     if (!options.dataDir.empty()) platform::Storage::setPersistentDataPath(options.dataDir);
     if (!options.resources.empty()) platform::Resources::setRoot(options.resources);
-    platform::Random::seed(chooseSeed(options));
+    const std::uint64_t seed = chooseSeed(options);
+    platform::Random::seed(seed);
     platform::Screen::setSize(options.width, options.height);
     platform::InputState::reset();
 
@@ -71,7 +88,7 @@ int runApplication(const Options& options) {
     // The window opens at half the phone's pixels unless a size was asked for.
     config.windowWidth = options.sizeGiven ? options.width : options.width / 2;
     config.windowHeight = options.sizeGiven ? options.height : options.height / 2;
-    auto host = platform::createHost(engine, config);
+    auto host = makeHost ? makeHost(engine, config) : platform::createHost(engine, config);
     if (!host) return 1;
     auto modules = platform::installModules(engine, {options.headless});
     WavRecorder audioOut;
@@ -83,14 +100,25 @@ int runApplication(const Options& options) {
         std::cerr << "quillmoor: no scene named " << first << '\n';
         return 2;
     }
+    std::unique_ptr<platform::Recorder> recorder;
+    if (const auto path = recordingPath(options); !path.empty())
+        recorder = platform::Recorder::start(path, describeRun(options, seed));
+    std::unique_ptr<platform::Replayer> replayer;
+    if (recording) replayer = std::make_unique<platform::Replayer>(engine, std::move(*recording));
     engine.loadSceneNow(first);
 
-    HeadlessDriver driver(engine, *host, script.value_or(Script{}), options);
-    driver.run();
+    int code = 0;
+    if (replayer) {
+        code = playReplay(engine, *host, *replayer, options, replayNote);
+    } else {
+        HeadlessDriver driver(engine, *host, script.value_or(Script{}), options);
+        driver.setRecorder(recorder.get());
+        driver.run();
+    }
+    if (recorder) recorder->close();
 
     audioOut.finish();
-    int code = 0;
-    if (!options.dumpState.empty() && !writeStateDump(options.dumpState)) code = 1;
+    if (!options.dumpState.empty() && !writeStateDump(options.dumpState) && code == 0) code = 1;
     engine.destroyAll();
     platform::Trace::close();
     return code;

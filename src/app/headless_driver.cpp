@@ -23,9 +23,14 @@ Vec2 HeadlessDriver::toScreen(float x, float y) const {
     return {(x + 0.5f) * w, h * 0.5f + y * w};
 }
 
+// The driver's own warnings go into the recording too, so a replay's trace carries them.
+void HeadlessDriver::warn(const std::string& text) {
+    if (auto* tap = platform::edgeTap()) tap->standIn("warning", text);
+    platform::logWarning(text);
+}
+
 void HeadlessDriver::reportUnavailable(const std::string& command) {
-    if (reported_.insert(command).second)
-        platform::logWarning("script command \"" + command + "\" is not available in this build; ignored");
+    if (reported_.insert(command).second) warn("script command \"" + command + "\" is not available in this build; ignored");
 }
 
 void HeadlessDriver::apply(const ScriptCommand& c) {
@@ -47,17 +52,20 @@ void HeadlessDriver::apply(const ScriptCommand& c) {
         case CommandKind::Press:
             if (!hooks.press) reportUnavailable("press");
             else if (!hooks.press(c.text))
-                platform::logWarning("script:" + std::to_string(c.line) + ": no button named " + c.text);
+                warn("script:" + std::to_string(c.line) + ": no button named " + c.text);
             break;
         case CommandKind::Ads:
+            if (auto* tap = platform::edgeTap()) tap->standIn("ads", c.text);
             if (hooks.ads) hooks.ads(c.text);
             else reportUnavailable("ads");
             break;
         case CommandKind::Time:
+            if (auto* tap = platform::edgeTap()) tap->standIn("time", c.text == "off" ? "off" : std::to_string(c.number));
             if (!hooks.time) reportUnavailable("time");
             else hooks.time(c.text == "off" ? std::nullopt : std::optional<long>(c.number));
             break;
         case CommandKind::Service:
+            if (auto* tap = platform::edgeTap()) tap->standIn("service", c.text);
             if (hooks.service) hooks.service(c.text == "ok");
             else reportUnavailable("service");
             break;
@@ -91,7 +99,8 @@ long HeadlessDriver::run() {
         }
         if (options_.autoplay && platform::driverHooks().autoplay) platform::driverHooks().autoplay();
         if (!host_.pumpEvents() && windowed) break;  // the window was closed
-        engine_.frame(seconds);
+        engine_.frame(recorder_ ? recorder_->frame(seconds) : seconds);
+        if (recorder_) recorder_->endFrame();
         memory_.afterFrame(frame_ + 1);
         if (windowed) {
             if (stats) stats->presentStarts();

@@ -13,6 +13,7 @@
 #include "app/script.h"
 #include "platform/engine.h"
 #include "platform/host.h"
+#include "platform/recorder.h"
 
 namespace app {
 
@@ -24,14 +25,18 @@ public:
     // Runs until --frames, a quit command, a closed window, or (headless) the end of the script when
     // neither --frames nor --autoplay is given. Returns the number of frames run.
     long run();
+    // The run's recorder, told where each frame begins and ends; nullptr for none.
+    void setRecorder(platform::Recorder* recorder) { recorder_ = recorder; }
 
 private:
     void apply(const ScriptCommand& command);
     platform::Vec2 toScreen(float x, float y) const;
     void reportUnavailable(const std::string& command);
+    void warn(const std::string& text);
 
     platform::Engine& engine_;
     platform::Host& host_;
+    platform::Recorder* recorder_ = nullptr;
     Script script_;
     const Options& options_;
     std::size_t next_ = 0;

@@ -34,7 +34,7 @@ std::string usage() {
            "                 [--dump-state FILE] [--capture FRAME:FILE.png]... [--autoplay]\n"
            "                 [--data-dir DIR] [--resources DIR] [--size WxH] [--settings FILE]\n"
            "                 [--development] [--scene NAME] [--memory-every FRAMES] [--audio-out FILE.wav]\n"
-           "                 [--frame-stats FILE.csv] [--help] [--version]\n";
+           "                 [--frame-stats FILE.csv] [--record FILE] [--replay FILE] [--help] [--version]\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -61,6 +61,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         {"--memory-every", [&](const std::string& v) { return parseNumber(v, o.memoryEvery) && o.memoryEvery > 0; }},
         {"--audio-out", [&](const std::string& v) { o.audioOut = v; return !v.empty(); }},
         {"--frame-stats", [&](const std::string& v) { o.frameStats = v; return !v.empty(); }},
+        {"--record", [&](const std::string& v) { o.record = v; return !v.empty(); }},
+        {"--replay", [&](const std::string& v) { o.replay = v; return !v.empty(); }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--autoplay", &o.autoplay}, {"--development", &o.development},

@@ -34,6 +34,8 @@ struct Options {
     long memoryEvery = 0;  // headless: log memory every N frames (soak runs)
     std::string audioOut;  // a WAV file the mix is written to (headless runs mix only then)
     std::string frameStats;  // a CSV file of every frame's main-thread CPU, wall and present time
+    std::string record;  // write the run's recording here (window runs also keep last-run.qrec)
+    std::string replay;  // play this recording headless instead of a script
     bool help = false;
     bool version = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/edge_tap.h"
 #include "platform/input.h"
 
 namespace platform {
@@ -321,6 +322,7 @@ void Engine::runLatePass() {
 }
 
 void Engine::sendApplicationPause(bool paused) {
+    if (auto* tap = edgeTap()) tap->pause(paused);
     paused_ = paused;
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->applicationPause(paused);
     const std::size_t n = behaviours_.size();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/curl/http_worker.h"
 
@@ -16,6 +17,21 @@ double& timeoutSetting() {
 Http::StandIn& standIn() {
     static Http::StandIn fn;
     return fn;
+}
+
+struct TapState {
+    Http::Tap* tap = nullptr;
+    long next = 0;
+    struct InFlight {
+        long sequence;
+        std::shared_ptr<HttpRequest::State> worker, visible;
+    };
+    std::vector<InFlight> inFlight;
+};
+
+TapState& tapState() {
+    static TapState t;
+    return t;
 }
 
 const HttpResult& pendingResult() {
@@ -83,22 +99,61 @@ bool Http::isHttpAddress(const std::string& url) {
 std::shared_ptr<HttpRequest> Http::get(const std::string& url) {
     auto state = std::make_shared<HttpRequest::State>();
     auto request = std::make_shared<HttpRequest>(url, state);
+    auto& taps = tapState();
+    const long sequence = taps.next++;
+    if (taps.tap && taps.tap->replaying()) {
+        taps.tap->expect(sequence, std::move(state));
+        return request;
+    }
+    auto answerNow = [&](HttpResult result) {
+        if (taps.tap) taps.tap->answered(sequence, true, result);
+        state->finish(std::move(result));
+    };
     if (!isHttpAddress(url)) {
         HttpResult refused;
         refused.error = HttpError::BadAddress;
         refused.reason = "GET " + url + ": not an http or https address";
-        state->finish(std::move(refused));
+        answerNow(std::move(refused));
         return request;
     }
     if (const auto& fn = standIn()) {
         if (auto answer = fn(url)) {
-            state->finish(underTheSameRules(std::move(*answer), url));
+            answerNow(underTheSameRules(std::move(*answer), url));
             return request;
         }
+    }
+    if (taps.tap) {
+        auto worker = std::make_shared<HttpRequest::State>();
+        taps.inFlight.push_back({sequence, worker, state});
+        HttpWorker::start(std::move(worker), url, timeoutSetting());
+        return request;
     }
     HttpWorker::start(std::move(state), url, timeoutSetting());
     return request;
 }
+
+void Http::setTap(Tap* tap) {
+    auto& taps = tapState();
+    publishArrivals();
+    taps.tap = tap;
+    taps.next = 0;
+}
+
+void Http::publishArrivals() {
+    auto& taps = tapState();
+    auto& list = taps.inFlight;
+    for (auto it = list.begin(); it != list.end();) {
+        if (!it->worker->finished.load(std::memory_order_acquire)) {
+            ++it;
+            continue;
+        }
+        if (taps.tap) taps.tap->answered(it->sequence, false, it->worker->result);
+        it->visible->finish(it->worker->result);
+        it = list.erase(it);
+    }
+}
+
+void Http::finish(HttpRequest::State& state, HttpResult result) { state.finish(std::move(result)); }
 
 void Http::setTimeout(double seconds) { timeoutSetting() = seconds > 0 ? seconds : kDefaultTimeoutSeconds; }
 

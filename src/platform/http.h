@@ -84,6 +84,23 @@ public:
     // traffic, on the next poll. Cleared with an empty function.
     using StandIn = std::function<std::optional<HttpResult>(const std::string& url)>;
     static void setStandIn(StandIn standIn);
+
+    // Recording and replay. With a tap set, requests are numbered from 0; network replies become
+    // visible only at the start of a frame (publishArrivals), so the frame a reply lands on can be
+    // written down. A replaying tap answers every request itself, nothing goes to the network.
+    class Tap {
+    public:
+        virtual ~Tap() = default;
+        virtual bool replaying() const = 0;
+        // Replaying: request `sequence` is the tap's to answer, now or on a later frame.
+        virtual void expect(long sequence, std::shared_ptr<HttpRequest::State> state) = 0;
+        // Recording: request `sequence` got `result`, inside get() (`now`) or at a frame's start.
+        virtual void answered(long sequence, bool now, const HttpResult& result) = 0;
+    };
+    static void setTap(Tap* tap);
+    static void publishArrivals();
+    // Completes a request the tap answers (replay).
+    static void finish(HttpRequest::State& state, HttpResult result);
 };
 
 const char* toString(HttpError error);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/edge_tap.h"
+
 namespace platform {
 namespace {
 
@@ -100,19 +102,33 @@ void Screen::setSize(int width, int height) {
     state().screenHeight = std::max(1, height);
 }
 
-void InputState::pointerDown(int fingerId, Vec2 screen) { state().queued.push_back({EventKind::Down, fingerId, screen}); }
-void InputState::pointerMove(int fingerId, Vec2 screen) { state().queued.push_back({EventKind::Move, fingerId, screen}); }
-void InputState::pointerUp(int fingerId, Vec2 screen) { state().queued.push_back({EventKind::Up, fingerId, screen}); }
+void InputState::pointerDown(int fingerId, Vec2 screen) {
+    if (auto* tap = edgeTap()) tap->pointer(PointerEventKind::Down, fingerId, screen);
+    state().queued.push_back({EventKind::Down, fingerId, screen});
+}
+void InputState::pointerMove(int fingerId, Vec2 screen) {
+    if (auto* tap = edgeTap()) tap->pointer(PointerEventKind::Move, fingerId, screen);
+    state().queued.push_back({EventKind::Move, fingerId, screen});
+}
+void InputState::pointerUp(int fingerId, Vec2 screen) {
+    if (auto* tap = edgeTap()) tap->pointer(PointerEventKind::Up, fingerId, screen);
+    state().queued.push_back({EventKind::Up, fingerId, screen});
+}
 void InputState::pointerCancel(int fingerId, Vec2 screen) {
+    if (auto* tap = edgeTap()) tap->pointer(PointerEventKind::Cancel, fingerId, screen);
     state().queued.push_back({EventKind::Cancel, fingerId, screen});
 }
 void InputState::keyDown(Key key) {
+    if (auto* tap = edgeTap()) tap->key(key);
     if (key == Key::Escape) state().escapeQueued = true;
 }
 void InputState::consumeKeyDown(Key key) {
     if (key == Key::Escape) state().escapeDown = false;
 }
-void InputState::setSplashFinished(bool finished) { state().splashFinished = finished; }
+void InputState::setSplashFinished(bool finished) {
+    if (auto* tap = edgeTap()) tap->splash(finished);
+    state().splashFinished = finished;
+}
 
 void InputState::beginFrame() {
     auto& s = state();
@@ -156,5 +172,12 @@ void InputState::reset() {
     s.screenWidth = w;
     s.screenHeight = h;
 }
+
+EdgeTap*& currentEdgeTap() {
+    static EdgeTap* tap = nullptr;
+    return tap;
+}
+EdgeTap* edgeTap() { return currentEdgeTap(); }
+void setEdgeTap(EdgeTap* tap) { currentEdgeTap() = tap; }
 
 }  // namespace platform

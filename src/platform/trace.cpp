@@ -1,5 +1,6 @@
 #include "platform/trace.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -7,12 +8,21 @@
 namespace platform {
 namespace {
 
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;  // FNV-1a
+
+std::uint64_t hashText(std::uint64_t h, const std::string& text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return (h ^ '\n') * 1099511628211ull;
+}
+
 struct TraceState {
     std::unique_ptr<std::ofstream> file;
     bool recording = false;
     std::vector<nlohmann::ordered_json> record;
     long frame = 0;
     bool writing = false;  // an event raised while writing one (a log line) must not recurse
+    bool hashing = false;
+    std::uint64_t hash = kHashStart;
 };
 
 TraceState& state() {
@@ -43,7 +53,11 @@ void emit(std::string_view name, AddFields addFields) {
     s.writing = true;
     nlohmann::ordered_json line = {{"f", s.frame}, {"e", std::string(name)}};
     addFields(line);
-    if (s.file) *s.file << line.dump() << '\n';
+    if (s.file || s.hashing) {
+        const std::string text = line.dump();
+        if (s.file) *s.file << text << '\n';
+        if (s.hashing) s.hash = hashText(s.hash, text);
+    }
     if (s.recording) s.record.push_back(std::move(line));
     s.writing = false;
 }
@@ -52,7 +66,7 @@ void emit(std::string_view name, AddFields addFields) {
 
 bool Trace::enabled() {
     const auto& s = state();
-    return s.file || s.recording;
+    return s.file || s.recording || s.hashing;
 }
 
 void Trace::event(std::string_view name, std::initializer_list<TraceField> fields) {
@@ -99,5 +113,11 @@ std::vector<nlohmann::ordered_json> Trace::recorded(const std::string& name) {
 }
 
 void Trace::setFrame(long frame) { state().frame = frame; }
+
+void Trace::setHashing(bool on) {
+    state().hashing = on;
+    state().hash = kHashStart;
+}
+std::uint64_t Trace::hash() { return state().hash; }
 
 }  // namespace platform

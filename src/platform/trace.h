@@ -72,6 +72,11 @@ public:
     static std::vector<nlohmann::ordered_json> recorded(const std::string& name);
 
     static void setFrame(long frame);
+
+    // A running hash of every line the trace would write, on or off, for checking a replay
+    // against its recording; starting it starts the hash afresh.
+    static void setHashing(bool on);
+    static std::uint64_t hash();
 };
 
 }  // namespace platform

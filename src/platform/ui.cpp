@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/edge_tap.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -423,6 +424,7 @@ void EventSystem::processFrame() {
 
 bool EventSystem::queueClick(const std::string& name) {
     if (!findQueuedButton(name)) return false;
+    if (auto* tap = edgeTap()) tap->click(name);
     events().queuedClicks.push_back(name);
     return true;
 }
