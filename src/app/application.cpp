@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
+#include "platform/trace.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -79,6 +80,7 @@ int runApplication(const Options& given, const HostFactory& makeHost) {
     platform::Random::seed(seed);
     platform::Screen::setSize(options.width, options.height);
     platform::InputState::reset();
+    platform::Trace::setFrame(0);
 
     platform::Engine engine;
     platform::HostConfig config;

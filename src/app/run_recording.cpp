@@ -83,7 +83,9 @@ platform::RecordingHeader describeRun(const Options& options, std::uint64_t seed
 std::string recordingPath(const Options& options) {
     if (!options.record.empty()) return options.record;
     if (options.headless || !options.replay.empty()) return {};
-    return platform::Storage::persistentDataPath() + "/" + kLastRunFile;
+    const std::string folder = platform::Storage::persistentDataPath();
+    platform::Storage::createFolder(folder);  // a first run finds no folder yet
+    return folder + "/" + kLastRunFile;
 }
 
 LoadedReplay loadReplay(const std::string& path, const std::string& resourcesRoot) {
