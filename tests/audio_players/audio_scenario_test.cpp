@@ -7,31 +7,19 @@
 #include <set>
 
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::autoplayTrace;
 using testing_support::TempFolder;
-
-std::vector<json> runAutoplay(const TempFolder& dir, int seed, int frames) {
-    const std::string trace = dir.file("trace.jsonl");
-    const std::string cmd = testing_support::binaryPath() + " --headless --autoplay --seed " + std::to_string(seed) +
-                            " --frames " + std::to_string(frames) + " --trace " + trace + " --data-dir " +
-                            dir.file("data");
-    std::string output;
-    EXPECT_EQ(testing_support::runCommand(cmd, &output), 0) << output;
-    std::vector<json> events;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
-}
 
 bool normalTrack(const std::string& key) { return key == "0" || key == "1" || key == "2"; }
 
 TEST(AudioScenario, AnAutoplayedMatchIsHeardWithAScratchAtEveryChangeOfMusic) {
     TempFolder dir;
-    const auto events = runAutoplay(dir, 3, 2400);
+    const auto events = autoplayTrace(dir, 3, 2400);
     ASSERT_FALSE(events.empty());
 
     std::map<std::string, int> sounds;

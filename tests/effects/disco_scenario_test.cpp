@@ -7,26 +7,14 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace effects_tests {
 namespace {
 
 using nlohmann::json;
-using testing_support::runCommand;
+using testing_support::autoplayTrace;
 using testing_support::TempFolder;
-
-std::vector<json> autoplay(TempFolder& dir, int seed, long frames) {
-    const std::string cmd = testing_support::binaryPath() + " --headless --autoplay --seed " + std::to_string(seed) +
-                            " --frames " + std::to_string(frames) + " --trace " + dir.file("trace.jsonl") +
-                            " --data-dir " + dir.file("data");
-    std::string output;
-    EXPECT_EQ(runCommand(cmd, &output), 0) << output;
-    std::vector<json> events;
-    std::ifstream in(dir.file("trace.jsonl"));
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
-}
 
 // Index of the first event named `name` from `from` on that satisfies `test`; -1 when none.
 template <class Test>
@@ -39,7 +27,7 @@ long find(const std::vector<json>& trace, const std::string& name, std::size_t f
 // One autoplayed run of 6000 frames (100 s) with seed 7, shared by the cases.
 const std::vector<json>& run() {
     static TempFolder dir;
-    static const std::vector<json> trace = autoplay(dir, 7, 6000);
+    static const std::vector<json> trace = autoplayTrace(dir, 7, 6000);
     return trace;
 }
 

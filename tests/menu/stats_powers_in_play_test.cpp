@@ -11,6 +11,7 @@
 
 #include "platform/storage.h"
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace {
 
@@ -34,24 +35,10 @@ std::vector<json> autoplay(const Save& save, int seed, long frames) {
     std::ofstream(dir.file("data/data/Quillmoorsave.txt"))
         << "{\"GDPRconsent\": true, \"dodgeThisPrices\": " << save.dodgeThis << ", \"saviorPrices\": " << save.savior
         << ", \"partyBeastPrices\": " << save.partyBeast << "}";
-    const std::string cmd = testing_support::binaryPath() + " --headless --autoplay --seed " + std::to_string(seed) +
-                            " --frames " + std::to_string(frames) + " --trace " + dir.file("trace.jsonl") +
-                            " --data-dir " + dir.file("data");
-    std::string output;
-    EXPECT_EQ(runCommand(cmd, &output), 0) << output;
-    std::vector<json> events;
-    std::ifstream in(dir.file("trace.jsonl"));
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
+    return testing_support::autoplayTrace(dir, seed, frames);
 }
 
-std::vector<json> only(const std::vector<json>& trace, const std::string& name) {
-    std::vector<json> out;
-    for (const auto& e : trace)
-        if (e["e"] == name) out.push_back(e);
-    return out;
-}
+using testing_support::only;
 
 // Every zombie draws its dodge when it walks in; the strikes tell what each drew.
 double dodgeShare(const std::vector<json>& trace, int* zombiesStruck) {

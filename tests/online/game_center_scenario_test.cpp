@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace {
 
@@ -19,20 +20,8 @@ using testing_support::TempFolder;
 
 constexpr float kSpeed = 0.4784f;  // the first salvo's walking speed (seed 3)
 
-std::vector<json> readTrace(const std::string& path) {
-    std::vector<json> events;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
-}
-
-std::vector<json> only(const std::vector<json>& trace, const std::string& name) {
-    std::vector<json> out;
-    for (const auto& e : trace)
-        if (e["e"] == name) out.push_back(e);
-    return out;
-}
+using testing_support::only;
+using testing_support::readTrace;
 
 json readJson(const std::string& path) {
     std::ifstream in(path);

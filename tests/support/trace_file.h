@@ -1,10 +1,14 @@
 // Reading the trace a headless run of the game binary wrote: one JSON object a line.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "support/engine_fixture.h"
 
 namespace testing_support {
 
@@ -22,6 +26,17 @@ inline std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& trace
     for (const auto& e : trace)
         if (e["e"] == name) out.push_back(e);
     return out;
+}
+
+// The game binary played headless by --autoplay for FRAMES frames with SEED, its data folder
+// DIR/data (which may hold a prepared save), its trace DIR/trace.jsonl; the events it traced.
+inline std::vector<nlohmann::json> autoplayTrace(const TempFolder& dir, int seed, long frames) {
+    const std::string cmd = binaryPath() + " --headless --autoplay --seed " + std::to_string(seed) + " --frames " +
+                            std::to_string(frames) + " --trace " + dir.file("trace.jsonl") + " --data-dir " +
+                            dir.file("data");
+    std::string output;
+    EXPECT_EQ(runCommand(cmd, &output), 0) << output;
+    return readTrace(dir.file("trace.jsonl"));
 }
 
 }  // namespace testing_support
