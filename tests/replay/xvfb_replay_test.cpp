@@ -1,0 +1,95 @@
+// A real window under a virtual X server, clicked by xdotool for a minute like a player would,
+// recorded; its replay headless writes the same trace and state. Skipped, with a message, where
+// no X server can start or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+using testing_support::runCommand;
+using testing_support::TempFolder;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool have(const std::string& tool) { return runCommand("command -v " + tool + " >/dev/null 2>&1") == 0; }
+
+// Drops the sound card's start-up warning: the desktop's audio is outside what a replay gives back.
+std::string withoutSoundCardWarning(std::string trace) {
+    const std::string noCard = "\"e\":\"warning\",\"text\":\"no sound card found";
+    std::istringstream in(trace);
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(noCard) == std::string::npos) out += line + '\n';
+    return out;
+}
+
+TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTraceAndState) {
+    if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup adds them)";
+    TempFolder dir;
+    const std::string display = ":" + std::to_string(90 + std::random_device{}() % 400);
+    const std::string x = "DISPLAY=" + display + " ";
+    runCommand("Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " + dir.file("xvfb.pid"));
+    bool up = false;
+    for (int i = 0; i < 100 && !up; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        up = runCommand(x + "xdotool getmouselocation >/dev/null 2>&1") == 0;
+    }
+    const std::string xvfbPid = readAll(dir.file("xvfb.pid"));
+    if (!up) {
+        runCommand("kill " + xvfbPid + " 2>/dev/null");
+        GTEST_SKIP() << "no X server could start on " << display;
+    }
+    const std::string game = testing_support::binaryPath();
+    runCommand("env SDL_VIDEODRIVER=x11 " + x + game + " --seed 3 --data-dir " + dir.file("data") + " --trace " +
+               dir.file("window.jsonl") + " --dump-state " + dir.file("window.json") + " >" + dir.file("window.log") +
+               " 2>&1 & echo $! > " + dir.file("game.pid"));
+    const std::string gamePid = readAll(dir.file("game.pid"));
+    std::string window;
+    for (int i = 0; i < 100 && window.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        runCommand(x + "xdotool search --name Quillmoor > " + dir.file("window.id") + " 2>/dev/null");
+        window = readAll(dir.file("window.id"));
+    }
+    ASSERT_FALSE(window.empty()) << readAll(dir.file("window.log"));
+    window = window.substr(0, window.find('\n'));
+    // A minute of play: the terms, then taps over the field, now and then a pause and back.
+    std::mt19937 random(19);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end) {
+        const int px = 60 + static_cast<int>(random() % 420), py = 200 + static_cast<int>(random() % 600);
+        runCommand(x + "xdotool mousemove --window " + window + " " + std::to_string(px) + " " + std::to_string(py) +
+                   " click 1 >/dev/null 2>&1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 300));
+    }
+    runCommand("kill -TERM " + gamePid);  // SDL turns it into a quit: the run ends as a closed window does
+    for (int i = 0; i < 100 && runCommand("kill -0 " + gamePid + " 2>/dev/null") == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    runCommand("kill " + xvfbPid + " 2>/dev/null");
+
+    const std::string recording = dir.file("data/last-run.qrec");
+    ASSERT_TRUE(std::ifstream(recording).good()) << readAll(dir.file("window.log"));
+    std::string output;
+    ASSERT_EQ(runCommand(game + " --replay " + recording + " --trace " + dir.file("replay.jsonl") + " --dump-state " +
+                             dir.file("replay.json"),
+                         &output),
+              0)
+        << output;
+    const std::string trace = withoutSoundCardWarning(readAll(dir.file("window.jsonl")));
+    EXPECT_NE(trace.find("\"e\":\"popup\""), std::string::npos) << "the window was played";
+    EXPECT_EQ(withoutSoundCardWarning(readAll(dir.file("replay.jsonl"))), trace);
+    EXPECT_EQ(readAll(dir.file("replay.json")), readAll(dir.file("window.json")));
+}
+
+}  // namespace
