@@ -1,9 +1,10 @@
 // A real window under a virtual X server, clicked by xdotool for a minute like a player would,
-// recorded; its replay headless writes the same trace and state. Skipped, with a message, where
-// no X server can start or xdotool is missing.
+// recorded; its replay headless writes the same trace and state. Runs when QUILLMOOR_XVFB_TESTS=1;
+// skipped, with a message, where no X server can start or xdotool is missing.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -23,6 +24,13 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
+// A process id written by `echo $!`, without its line end.
+std::string readPid(const std::string& path) {
+    std::string pid = readAll(path);
+    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+    return pid;
+}
+
 bool have(const std::string& tool) { return runCommand("command -v " + tool + " >/dev/null 2>&1") == 0; }
 
 // Drops the sound card's start-up warning: the desktop's audio is outside what a replay gives back.
@@ -36,6 +44,9 @@ std::string withoutSoundCardWarning(std::string trace) {
 }
 
 TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTraceAndState) {
+    // A minute of wall-clock clicking: run on request (QUILLMOOR_XVFB_TESTS=1), not in every suite run.
+    if (std::getenv("QUILLMOOR_XVFB_TESTS") == nullptr)
+        GTEST_SKIP() << "set QUILLMOOR_XVFB_TESTS=1 to click a real window under Xvfb for a minute";
     if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup adds them)";
     TempFolder dir;
     const std::string display = ":" + std::to_string(90 + std::random_device{}() % 400);
@@ -46,7 +57,7 @@ TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTrace
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         up = runCommand(x + "xdotool getmouselocation >/dev/null 2>&1") == 0;
     }
-    const std::string xvfbPid = readAll(dir.file("xvfb.pid"));
+    const std::string xvfbPid = readPid(dir.file("xvfb.pid"));
     if (!up) {
         runCommand("kill " + xvfbPid + " 2>/dev/null");
         GTEST_SKIP() << "no X server could start on " << display;
@@ -55,7 +66,7 @@ TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTrace
     runCommand("env SDL_VIDEODRIVER=x11 " + x + game + " --seed 3 --data-dir " + dir.file("data") + " --trace " +
                dir.file("window.jsonl") + " --dump-state " + dir.file("window.json") + " >" + dir.file("window.log") +
                " 2>&1 & echo $! > " + dir.file("game.pid"));
-    const std::string gamePid = readAll(dir.file("game.pid"));
+    const std::string gamePid = readPid(dir.file("game.pid"));
     std::string window;
     for (int i = 0; i < 100 && window.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
