@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed corpus with the game's own code: save files the state object wrote,
 // the settings the game starts with, and driver scripts using every command.
-//   fuzz_seeds OUT_DIR   →   OUT_DIR/save/ OUT_DIR/settings/ OUT_DIR/script/
+//   fuzz_seeds OUT_DIR   →   OUT_DIR/save/ OUT_DIR/settings/ OUT_DIR/script/ … OUT_DIR/recording/
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/local/game_service_store.h"
 #include "platform/log.h"
+#include "platform/recording.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
 #include "scenes/variables_object.h"
@@ -122,6 +123,60 @@ void writeWebAddresses(const fs::path& out) {
     writeFile(out / "web" / "photos.txt", "file:///tmp/quillmoor-fuzz-photos");
 }
 
+// Recordings as the recorder lays them out: a header with settings and the save at the start,
+// then frames with touches, a click, a time reply and trace hashes; one closed, one cut short.
+void writeRecordings(const fs::path& out) {
+    using namespace platform;
+    ParsedRecording run;
+    run.header.gameVersion = QUILLMOOR_VERSION;
+    run.header.contentHash = "0123456789abcdef";
+    run.header.seed = 7;
+    run.header.headless = false;
+    run.header.settings = {{"adsAvailable", "true"}, {"timeEndpoint", "http://127.0.0.1:8080/time"}};
+    run.header.files = {{"data/Quillmoorsave.txt", "{\"coins\":12}"}};
+    auto add = [&run](Record r) { run.records.push_back(std::move(r)); };
+    Record frame;
+    frame.kind = RecordKind::FrameMicros;
+    for (std::uint32_t micros : {16667u, 16802u, 33001u}) {
+        frame.micros = micros;
+        add(frame);
+    }
+    Record touch;
+    touch.kind = RecordKind::Pointer;
+    touch.fingerId = 1;
+    touch.position = {540.0f, 1200.0f};
+    add(touch);
+    touch.pointer = PointerEventKind::Up;
+    add(touch);
+    Record click;
+    click.kind = RecordKind::Click;
+    click.text = "ButtonPlay";
+    add(click);
+    Record reply;
+    reply.kind = RecordKind::HttpReply;
+    reply.sequence = 1;
+    reply.reply.status = 200;
+    reply.reply.body = "1700000000";
+    add(reply);
+    Record pause;
+    pause.kind = RecordKind::Pause;
+    pause.flag = true;
+    add(pause);
+    Record hash;
+    hash.kind = RecordKind::TraceHash;
+    hash.hash = 0x1234abcd;
+    add(hash);
+    Record still;
+    still.kind = RecordKind::Frame60;
+    add(still);
+    const std::string open = encodeRecording(run);
+    writeFile(out / "recording" / "cut_short.qrec", open);
+    Record end;
+    end.kind = RecordKind::End;
+    add(end);
+    writeFile(out / "recording" / "closed.qrec", encodeRecording(run));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,5 +193,6 @@ int main(int argc, char** argv) {
     writeGameService(out);
     writeScenery(out);
     writeWebAddresses(out);
+    writeRecordings(out);
     return 0;
 }

@@ -80,6 +80,9 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::renderSlot() {
     stale_ = true;
+    // Idle pictures leave video memory on the engine's frames, not on drawn ones: headless runs
+    // draw only for the photo and captures, and would otherwise keep every picture those showed.
+    if (++slots_ % kPurgeEveryFrames == 0) textures_.purge(slots_, kIdleFramesKept);
     if (everyFrame_) renderFrame();
 }
 
@@ -89,7 +92,7 @@ void SdlRenderer::ensureFrameRendered() {
 
 void SdlRenderer::renderFrame() {
     if (!screen_) return;
-    if (++framesRendered_ % kPurgeEveryFrames == 0) textures_.purge(framesRendered_, kIdleFramesKept);
+    ++framesRendered_;
     Canvas::followCameras();
     std::vector<Camera*> cams;
     for (auto* c : Camera::all())

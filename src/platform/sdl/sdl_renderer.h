@@ -70,6 +70,7 @@ private:
     bool everyFrame_;
     bool stale_ = true;
     long framesRendered_ = 0;
+    long slots_ = 0;  // engine frames, drawn or not
     SDL_Texture* screen_ = nullptr;
     SdlTextureCache textures_;
     SdlTextRasterizer text_;

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/log.h"
 
 namespace platform {
@@ -107,16 +111,27 @@ SDL_Texture* SdlTextureCache::target(const std::shared_ptr<RenderTexture>& textu
 
 void SdlTextureCache::purge(long frame, long idleFrames) {
     frame_ = frame;
+    bool released = false;
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& e = it->second;
         const bool idle = e.fromFile && !e.failed && frame - e.lastUsed > idleFrames;
         if (e.owner.expired() || idle) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
+            released = true;
         } else {
             ++it;
         }
     }
+    if (released) returnFreedMemory();
+}
+
+// A software renderer keeps a texture's pixels on the heap; freed pictures leave holes the C
+// library keeps for later, so a long session's resident memory would climb with every stage.
+void SdlTextureCache::returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace platform

@@ -44,6 +44,7 @@ private:
     SDL_Texture* create(const Texture& texture);
     bool upload(SDL_Texture* sdl, const Texture& texture);
     SDL_Texture* createPlaceholder(int width, int height);
+    static void returnFreedMemory();
 
     SDL_Renderer* renderer_;
     long frame_ = 0;
