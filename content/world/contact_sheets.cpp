@@ -120,6 +120,7 @@ void interfaceSheet(const std::filesystem::path& root) {
         cells.push_back({"Coins " + std::to_string(i) + "-" + std::to_string(i + 2),
                          frames(root / "Coins", {std::to_string(i), std::to_string(i + 1), std::to_string(i + 2)})});
     cells.push_back({"Sang 0 1 2", frames(root / "Sang", {"0", "1", "2"})});
+    cells.push_back({"Sang 3 4 5", frames(root / "Sang", {"3", "4", "5"})});
     cells.push_back({"Bumps 0 2 5", frames(root / "Bumps", {"0", "2", "5"})});
     SheetLayout layout;
     layout.columns = 8;

@@ -56,6 +56,8 @@ void writeBlood(const std::filesystem::path& root) {
         content::ellipse(c.cr(), 20, 20, 5, 4, content::flat(Colour::hex(0xff8a8a), 0));
         out.save("1", c);
     }
+    const content::Style wet{kBlood, 4, kOutline, 0.15, 0};
+    const Colour shine = Colour::hex(0xff8a8a);
     {
         // The splat left on the ground: flat, wide, with a few droplets.
         Canvas c(120, 48);
@@ -65,11 +67,43 @@ void writeBlood(const std::filesystem::path& root) {
             double r = (k % 2 == 0) ? 1.0 : 0.7;
             splat.push_back({60 + std::cos(a) * 48 * r, 26 + std::sin(a) * 14 * r});
         }
-        content::smoothShape(c.cr(), splat, content::Style{kBlood, 4, kOutline, 0.15, 0});
+        content::smoothShape(c.cr(), splat, wet);
         content::circle(c.cr(), 12, 30, 5, content::flat(kBlood, 3));
         content::circle(c.cr(), 110, 22, 4, content::flat(kBlood, 3));
-        content::ellipse(c.cr(), 52, 22, 12, 4, content::flat(Colour::hex(0xff8a8a), 0));
+        content::ellipse(c.cr(), 52, 22, 12, 4, content::flat(shine, 0));
         out.save("2", c);
+    }
+    {
+        // A small round puddle with droplets flung to one side.
+        Canvas c(96, 40);
+        content::ellipse(c.cr(), 36, 22, 28, 12, wet);
+        for (Point d : {Point{70, 18}, Point{82, 24}, Point{88, 14}})
+            content::circle(c.cr(), d.x, d.y, d.x > 80 ? 3.5 : 5, content::flat(kBlood, 3));
+        content::ellipse(c.cr(), 30, 18, 9, 3, content::flat(shine, 0));
+        out.save("3", c);
+    }
+    {
+        // A smear: the drop skidded along the ground and left a tapering trail.
+        Canvas c(150, 40);
+        content::smoothShape(c.cr(), {{10, 22}, {40, 16}, {92, 12}, {132, 14}, {142, 22}, {130, 30}, {88, 28}, {40, 26}}, wet);
+        content::circle(c.cr(), 136, 22, 3, content::flat(shine, 0));
+        content::ellipse(c.cr(), 96, 17, 16, 3, content::flat(shine, 0));
+        out.save("4", c);
+    }
+    {
+        // A star burst: the drop landed hard and threw spikes all round.
+        Canvas c(116, 56);
+        std::vector<Point> burst;
+        const double reach[] = {1.0, 0.55, 0.85, 0.5, 1.1, 0.6, 0.8, 0.5, 0.95, 0.55, 0.75, 0.5};
+        for (int k = 0; k < 12; ++k) {
+            double a = k * M_PI / 6;
+            burst.push_back({58 + std::cos(a) * 50 * reach[k], 28 + std::sin(a) * 20 * reach[k]});
+        }
+        content::polygon(c.cr(), burst, wet);
+        content::ellipse(c.cr(), 58, 28, 22, 10, content::flat(kBlood.shade(0.12), 0));
+        content::circle(c.cr(), 8, 12, 4, content::flat(kBlood, 3));
+        content::ellipse(c.cr(), 50, 24, 9, 3, content::flat(shine, 0));
+        out.save("5", c);
     }
     out.finish();
 }

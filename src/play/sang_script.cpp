@@ -1,5 +1,7 @@
 #include "play/sang_script.h"
 
+#include <cmath>
+
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -40,14 +42,31 @@ void SangScript::activation(float posX, float posY) {
     showRandomDrop();
     combienTemps = Random::range(4.0f, 6.0f);
     temps = Time::time();
-    if (spriteRenderer) spriteRenderer->setSortingLayerName("SangBouge");
+    if (spriteRenderer) {
+        spriteRenderer->setSortingLayerName("SangBouge");
+        spriteRenderer->setFlipX(false);
+        spriteRenderer->setAlpha(1);
+    }
 }
 
 // The lifetime runs on game time: three times longer in real time during brain slow motion, and
 // a pause or a slow motion that starts or ends during the drop's life neither ends it at once nor
 // stretches the part already lived.
 void SangScript::update() {
-    if (Time::time() - temps > combienTemps) gameObject().setActive(false);
+    const float left = combienTemps - (Time::time() - temps);
+    if (left < 0) {
+        gameObject().setActive(false);
+        return;
+    }
+    // The last moments of its life the drop soaks away instead of vanishing at once.
+    if (spriteRenderer) spriteRenderer->setAlpha(std::min(1.0f, left / kFadeSeconds));
+}
+
+// Which splat a landed drop leaves, and whether mirrored, read from where it landed: the ground
+// gets a mix of shapes without taking draws from the match's random sequence.
+int SangScript::splatAt(float x, float y) {
+    const long cell = std::lround(std::floor(x * 977.0f + y * 613.0f));
+    return static_cast<int>(((cell % (2 * kSplats)) + 2 * kSplats) % (2 * kSplats));
 }
 
 // Leaving the ground strip from below: the drop has landed and sticks there as a splat.
@@ -60,7 +79,10 @@ void SangScript::onTriggerExit(platform::GameObject& other) {
     }
     transform().setRotation(0);
     if (spriteRenderer) {
-        play::show(*spriteRenderer, spriteSheet, "2");
+        const platform::Vec3 at = transform().position();
+        const int pick = splatAt(at.x, at.y);
+        play::show(*spriteRenderer, spriteSheet, std::to_string(kFirstSplat + pick % kSplats));
+        spriteRenderer->setFlipX(pick >= kSplats);
         spriteRenderer->setSortingLayerName("SangBougePas");
     }
 }

@@ -25,6 +25,12 @@ public:
 
     void activation(float posX, float posY);
 
+    // Splat pictures "2" to "5"; a landed drop shows one of them, maybe mirrored.
+    static constexpr int kFirstSplat = 2, kSplats = 4;
+    static constexpr float kFadeSeconds = 1.0f;  // game time, at the end of the drop's life
+    // 0 .. 2 × kSplats − 1: the splat is pick % kSplats, mirrored from kSplats on.
+    static int splatAt(float x, float y);
+
 private:
     void showRandomDrop();
 };

@@ -420,7 +420,13 @@ TEST(WorldManifest, SmallPlayPicturesAreComplete) {
     EXPECT_EQ(contentsOf(kResources / "Coins/0.png"), contentsOf(kResources / "Coins/4.png"));
     EXPECT_EQ(contentsOf(kResources / "Coins/0.png"), contentsOf(kResources / "Coins/8.png"));
     EXPECT_NE(contentsOf(kResources / "Coins/0.png"), contentsOf(kResources / "Coins/1.png"));
-    for (const auto& n : numbered(0, 2)) EXPECT_TRUE(isPicture(kResources / "Sang" / (n + ".png"), 256));
+    // Two flying drops, then the splats a landed drop picks from: each a different shape.
+    std::set<std::string> splats;
+    for (const auto& n : numbered(0, 5)) {
+        EXPECT_TRUE(isPicture(kResources / "Sang" / (n + ".png"), 256));
+        if (n >= "2") splats.insert(contentsOf(kResources / "Sang" / (n + ".png")));
+    }
+    EXPECT_EQ(splats.size(), 4u);
     std::set<std::string> pips;
     for (const auto& n : numbered(0, 5)) {
         EXPECT_TRUE(isPicture(kResources / "Bumps" / (n + ".png"), 512));

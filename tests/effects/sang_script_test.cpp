@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "effects_fixture.h"
 #include "platform/physics.h"
 #include "play/gestion_sang_script.h"
@@ -67,12 +70,44 @@ TEST_F(SangScriptTest, ADropThatFallsThroughTheGroundSticksThereAsASplat) {
     EXPECT_EQ(d.rb2d->bodyType(), platform::BodyType::Static);
     EXPECT_FLOAT_EQ(d.transform().rotation(), 0) << "upright";
     if (d.spriteRenderer->sprite().valid()) {
-        EXPECT_EQ(d.spriteRenderer->sprite().name(), "2");
+        const int pick = SangScript::splatAt(d.transform().position().x, d.transform().position().y);
+        EXPECT_EQ(d.spriteRenderer->sprite().name(), std::to_string(SangScript::kFirstSplat + pick % SangScript::kSplats));
+        EXPECT_EQ(d.spriteRenderer->flipX(), pick >= SangScript::kSplats);
     }
     const float y = d.transform().position().y;
     step(30);
     EXPECT_FLOAT_EQ(d.transform().position().y, y) << "it stays where it landed";
     EXPECT_TRUE(d.gameObject().activeSelf());
+}
+
+// Splats along the ground come in every shape, both ways round, from the landing point alone.
+TEST(SangSplats, LandingPointsSpreadOverEveryShapeAndBothMirrors) {
+    std::set<int> picks;
+    for (int i = 0; i < 64; ++i) {
+        const int pick = SangScript::splatAt(-0.45f + i * 0.014f, -0.35f - (i % 5) * 0.02f);
+        ASSERT_GE(pick, 0);
+        ASSERT_LT(pick, 2 * SangScript::kSplats);
+        picks.insert(pick);
+    }
+    EXPECT_EQ(picks.size(), static_cast<std::size_t>(2 * SangScript::kSplats));
+    EXPECT_EQ(SangScript::splatAt(0.137f, -0.41f), SangScript::splatAt(0.137f, -0.41f));
+}
+
+// The drop soaks away over the last second of its life, in game time, and a fresh one starts opaque.
+TEST_F(SangScriptTest, ADropFadesOverTheLastSecondOfItsLife) {
+    gestion().bam(0, -0.157f, false);
+    SangScript& d = drop(0);
+    d.combienTemps = 5;
+    step(230);  // a little over a second left
+    EXPECT_FLOAT_EQ(d.spriteRenderer->color().a, 1);
+    step(40);  // half a second left
+    EXPECT_NEAR(d.spriteRenderer->color().a, 0.5f, 0.05f);
+    step(28);
+    EXPECT_LT(d.spriteRenderer->color().a, 0.1f);
+    EXPECT_TRUE(d.gameObject().activeSelf());
+    d.activation(0, -0.157f);
+    EXPECT_FLOAT_EQ(d.spriteRenderer->color().a, 1);
+    EXPECT_FALSE(d.spriteRenderer->flipX());
 }
 
 struct Life {
