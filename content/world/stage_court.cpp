@@ -4,6 +4,7 @@
 
 #include "world/critters.h"
 #include "world/stage_art.h"
+#include "world/stage_ground.h"
 
 namespace world {
 
@@ -12,50 +13,132 @@ using content::kOutline;
 
 namespace {
 
-const Colour kAsphalt = Colour::hex(0x4a5a7a);
 const Colour kLine = Colour::hex(0xf2f2f2);
 const Colour kPaint = Colour::hex(0xf08a24);
 const Colour kWindow = Colour::hex(0xffe07a);
 
-void background(const PaintContext& c) {
+// The court floor seen from the stands: far sideline just behind the walkers, near one at the
+// bottom of a tall screen. Court lengths are in far-edge units (0.075 a metre), depths in v.
+ground::Floor courtFloor() {
+    ground::Floor f;
+    f.farY = -0.25;
+    return f;
+}
+constexpr double kMetre = 0.075;
+constexpr double kFarSide = 0.05, kNearSide = 0.85, kMid = 0.45;
+constexpr double kDepthPerMetre = (kNearSide - kFarSide) / 15.0;
+constexpr double kDepthPerUnit = kDepthPerMetre / kMetre;
+// The basket's spot on the floor sits straight under the rim.
+double basketU() { return kHoopX / courtFloor().scale(kMid); }
+double baselineU() { return basketU() - 1.575 * kMetre; }
+
+void nightSky(const PaintContext& c, double horizon) {
     cairo_t* cr = c.cr;
-    double horizon = Y(-0.18);
-    bands(cr, 0, 0, c.width, horizon, {Colour::hex(0x141a3f), Colour::hex(0x1a2250), Colour::hex(0x222c62),
-                                       Colour::hex(0x2c3874), Colour::hex(0x3a4686)});
-    for (int i = 0; i < 60; ++i) {
-        double x = std::fmod(i * 211.0 + 17, c.width), y = std::fmod(i * 137.0 + 29, Y(0.2));
-        star(cr, x, y, 3 + (i % 3) * 2, Colour::hex(0xfff6c0), 0.0, 4);
+    ground::skyGradient(cr, 0, 0, c.width, horizon,
+                        {Colour::hex(0x0c1030), Colour::hex(0x161c48), Colour::hex(0x222a62), Colour::hex(0x3a3f86),
+                         Colour::hex(0x5a4a92)});
+    // The city's glow on the horizon, and a few thin clouds high up, clear of the score.
+    glow(cr, X(0.05), horizon, 520, Colour::hex(0x8a6ab8), 0.35);
+    for (int i = 0; i < 70; ++i) {
+        double x = std::fmod(i * 211.0 + 17, c.width), y = std::fmod(i * 137.0 + 29, Y(0.15));
+        const bool big = i % 7 == 0;
+        star(cr, x, y, big ? 8 : 3 + (i % 3) * 1.5, Colour::hex(big ? 0xfffbe0 : 0xfff6c0, big ? 1.0 : 0.8), 0.0, 4);
+    }
+    for (Point p : {Point{X(-0.3), Y(0.52)}, Point{X(0.38), Y(0.95)}, Point{X(0.32), Y(0.4)}}) {
+        cairo_save(cr);
+        cairo_translate(cr, p.x, p.y);
+        cairo_scale(cr, 1.0, 0.45);
+        cloud(cr, 0, 0, 300, Colour::hex(0x2e3672), 0);
+        cairo_restore(cr);
     }
     // The moon sits in the sky's free corner, between the pause button and the progress bar.
+    glow(cr, X(-0.25), Y(0.76), 160, Colour::hex(0xfff3c4), 0.3);
     content::circle(cr, X(-0.25), Y(0.76), 80, outlined(Colour::hex(0xfff3c4), 6));
     content::circle(cr, X(-0.28), Y(0.78), 14, content::flat(Colour::hex(0xe8d89a), 0));
     content::circle(cr, X(-0.22), Y(0.72), 20, content::flat(Colour::hex(0xe8d89a), 0));
+    content::circle(cr, X(-0.2), Y(0.8), 9, content::flat(Colour::hex(0xe8d89a), 0));
+}
+
+// Asphalt round the court: worn, cracked and speckled, lit by the street lamp.
+void asphalt(const PaintContext& c, const ground::Floor& f, double top) {
+    cairo_t* cr = c.cr;
+    ground::skyGradient(cr, 0, top, c.width, c.height - top, {Colour::hex(0x3c4662), Colour::hex(0x343d58)});
+    ground::scatter(f, 260, -0.9, 0.9, 0.0, 1.0, 3.0, [&](Point at, double size, int i) {
+        content::ellipse(cr, at.x, at.y, 3.5 * size, 1.8 * size,
+                         content::flat(i % 3 ? Colour::hex(0x4e5a7a, 0.7) : Colour::hex(0x262c40, 0.7), 0));
+    });
+}
+
+void courtPaint(const PaintContext& c, const ground::Floor& f) {
+    cairo_t* cr = c.cr;
+    const double bu = baselineU(), hu = basketU();
+    const double farEnd = 1.2;  // past the right edge of every screen
+    const Colour court = Colour::hex(0x2f62a0), zone = Colour::hex(0x3a74b4);
+    ground::shape(cr, f, {{bu, kFarSide}, {farEnd, kFarSide}, {farEnd, kNearSide}, {bu, kNearSide}}, content::flat(court, 0));
+    // Inside the three-point line a lighter blue, the key in orange: the painted areas of the half court.
+    const double r3 = 6.75 * kMetre, corner = 0.9 * kDepthPerMetre;
+    const double a3 = std::asin((kMid - kFarSide - corner) / (r3 * kDepthPerUnit));
+    std::vector<Point> arcZone{{bu, kFarSide + corner}};
+    for (int i = 0; i <= 40; ++i) {
+        const double a = -a3 + 2 * a3 * i / 40;
+        arcZone.push_back({hu + r3 * std::cos(a), kMid + r3 * kDepthPerUnit * std::sin(a)});
+    }
+    arcZone.push_back({bu, kNearSide - corner});
+    ground::shape(cr, f, arcZone, content::flat(zone, 0));
+    const double laneHalf = 2.45 * kDepthPerMetre, ftU = bu + 5.8 * kMetre;
+    ground::shape(cr, f, {{bu, kMid - laneHalf}, {ftU, kMid - laneHalf}, {ftU, kMid + laneHalf}, {bu, kMid + laneHalf}},
+                  content::flat(kPaint, 0));
+    // Scuffs of rubber and worn paint.
+    ground::scatter(f, 70, bu + 0.05, 0.9, kFarSide + 0.02, kNearSide - 0.02, 7.0, [&](Point at, double size, int i) {
+        content::ellipse(cr, at.x, at.y, (10 + i % 4 * 6) * size, 2.5 * size, content::flat(Colour::hex(0x1e3050, 0.35), 0));
+    });
+    // The lines, thicker nearer the viewer.
+    auto w = [&](double v) { return 7 * f.scale(v); };
+    ground::line(cr, f, bu, kFarSide, farEnd, kFarSide, w(kFarSide), kLine);
+    ground::line(cr, f, bu, kNearSide, farEnd, kNearSide, w(kNearSide), kLine);
+    ground::line(cr, f, bu, kFarSide, bu, kNearSide, w(kMid), kLine);
+    ground::line(cr, f, bu, kMid - laneHalf, ftU, kMid - laneHalf, w(kMid), kLine);
+    ground::line(cr, f, bu, kMid + laneHalf, ftU, kMid + laneHalf, w(kMid), kLine);
+    ground::line(cr, f, ftU, kMid - laneHalf, ftU, kMid + laneHalf, w(kMid), kLine);
+    ground::arc(cr, f, ftU, kMid, 1.8 * kMetre, kDepthPerUnit, -M_PI / 2, M_PI / 2, w(kMid), kLine);
+    ground::arc(cr, f, hu, kMid, r3, kDepthPerUnit, -a3, a3, w(kMid), kLine);
+    ground::line(cr, f, bu, kFarSide + corner, hu + r3 * std::cos(a3), kFarSide + corner, w(kFarSide), kLine);
+    ground::line(cr, f, bu, kNearSide - corner, hu + r3 * std::cos(a3), kNearSide - corner, w(kNearSide), kLine);
+    // Small marks along the lane and the basket's spot under the rim.
+    for (double m : {1.75, 2.85, 3.95})
+        for (double side : {-1.0, 1.0})
+            ground::line(cr, f, bu + m * kMetre, kMid + side * laneHalf, bu + m * kMetre, kMid + side * (laneHalf + 0.02),
+                         w(kMid), kLine);
+    ground::arc(cr, f, hu, kMid, 1.25 * kMetre, kDepthPerUnit, -M_PI / 2, M_PI / 2, w(kMid) * 0.8, kLine);
+}
+
+// The hoop's pole: up from behind the fence to the back of the board.
+void hoopPole(cairo_t* cr) {
+    const Colour steel = Colour::hex(0x5a6278);
+    content::roundedRect(cr, X(-0.49), Y(0.36), 0.028 * kPpu, Y(-0.2) - Y(0.36), 6, outlined(steel, 6));
+    content::roundedRect(cr, X(-0.5), Y(-0.12), 0.048 * kPpu, Y(-0.2) - Y(-0.12), 8, outlined(Colour::hex(0xe8333f), 5));
+}
+
+void background(const PaintContext& c) {
+    cairo_t* cr = c.cr;
+    const double horizon = Y(-0.18);
+    nightSky(c, horizon);
     // Grass strip behind the court, then the court itself.
-    bands(cr, 0, horizon, c.width, Y(-0.25) - horizon, {Colour::hex(0x2f7a4a), Colour::hex(0x2a6a42)});
-    double court = Y(-0.25);
-    bands(cr, 0, court, c.width, c.height - court, {kAsphalt, Colour::hex(0x44536f), Colour::hex(0x3f4d68)});
-    content::line(cr, {0, court}, {double(c.width), court}, 6, kOutline);
-    content::line(cr, {0, Y(-0.27)}, {double(c.width), Y(-0.27)}, 8, kLine);
-    // Key and three-point arc painted in perspective.
-    content::polygon(cr, {{X(-0.5), Y(-0.3)}, {X(-0.18), Y(-0.3)}, {X(-0.1), Y(-0.55)}, {X(-0.5), Y(-0.55)}},
-                     content::flat(kPaint.withAlpha(0.85), 6));
+    ground::skyGradient(cr, 0, horizon, c.width, Y(-0.25) - horizon, {Colour::hex(0x2a6a42), Colour::hex(0x2f7a4a)});
+    hoopPole(cr);
+    const double courtTop = Y(-0.25);
+    const ground::Floor f = courtFloor();
+    asphalt(c, f, courtTop);
+    courtPaint(c, f);
+    content::line(cr, {0, courtTop}, {double(c.width), courtTop}, 6, kOutline);
+    // The street lamp's pool of light on the court, and the walkers' shadow line.
     cairo_save(cr);
-    cairo_translate(cr, X(-0.5), Y(-0.42));
-    cairo_scale(cr, 1.0, 0.3);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 0.72 * kPpu, -M_PI / 2, M_PI / 2);
+    cairo_translate(cr, X(0.3), Y(-0.42));
+    cairo_scale(cr, 1.0, 0.28);
+    glow(cr, 0, 0, 330, Colour::hex(0xfff0a0), 0.28);
     cairo_restore(cr);
-    content::setColour(cr, kLine);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    content::line(cr, {X(0.2), Y(-0.3)}, {X(0.26), Y(-0.7)}, 8, kLine);
-    cairo_save(cr);
-    cairo_translate(cr, X(0.23), Y(-0.48));
-    cairo_scale(cr, 1.0, 0.3);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 0.14 * kPpu, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_stroke(cr);
+    ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 34, 0.3);
+    ground::bottomShade(cr, c.width, c.height, Y(-0.62), 0.45);
 }
 
 void skyline(const PaintContext& c) {
@@ -116,25 +199,50 @@ void mist(const PaintContext& c, double alpha, double seed) {
     });
 }
 
+// Courtside, in front: the kerb and grass along the near sideline, a ball rack, a bench with a
+// towel and a bottle, a spare ball and a cone. The canvas top is world y -0.6.
 void foreground(const PaintContext& c) {
     cairo_t* cr = c.cr;
-    ridge(cr, 0, c.width, c.height, {120, 100, 130, 110, 125}, outlined(Colour::hex(0x2a6a42), 6));
-    for (int i = 0; i < 24; ++i) {
-        double x = i * 47.0, y = 110 + (i % 3) * 6.0;
-        content::polygon(cr, {{x, y + 20}, {x + 10, y - 16}, {x + 20, y + 20}}, content::flat(Colour::hex(0x3a8a52), 3));
+    auto y = [](double wy) { return (-0.6 - wy) * kPpu; };
+    const double kerb = y(-0.93);
+    content::roundedRect(cr, -20, kerb, c.width + 40, 26, 6, outlined(Colour::hex(0x9aa2b8), 5));
+    ground::skyGradient(cr, 0, kerb + 26, c.width, c.height - kerb - 26, {Colour::hex(0x2f7a4a), Colour::hex(0x24603a)});
+    for (int i = 0; i < 40; ++i) {
+        const double x = i * 28.0 + (i % 3) * 5, yy = kerb + 40 + (i * 37 % 90);
+        content::polygon(cr, {{x, yy + 18}, {x + 8, yy - 12}, {x + 16, yy + 18}}, content::flat(Colour::hex(0x3a8a52), 0));
     }
-    // Bench, bin and a spare ball.
-    content::roundedRect(cr, 60, 160, 280, 26, 8, outlined(Colour::hex(0xb06a3a), 5));
-    content::roundedRect(cr, 60, 196, 280, 26, 8, outlined(Colour::hex(0xb06a3a), 5));
-    content::roundedRect(cr, 80, 186, 20, 110, 4, outlined(Colour::hex(0x3a3a4a), 5));
-    content::roundedRect(cr, 300, 186, 20, 110, 4, outlined(Colour::hex(0x3a3a4a), 5));
-    content::roundedRect(cr, 820, 140, 120, 170, 14, outlined(Colour::hex(0x3f8a5a), 6));
-    for (int i = 0; i < 3; ++i) content::line(cr, {850.0 + i * 30, 160}, {850.0 + i * 30, 290}, 4, Colour::hex(0x2a6a42));
-    content::ellipse(cr, 880, 140, 66, 16, outlined(Colour::hex(0x4f9a6a), 5));
-    content::circle(cr, 560, 230, 55, outlined(kPaint, 6));
-    content::arc(cr, 560, 230, 55, -1.3, 1.3, 4, kOutline);
-    content::line(cr, {505, 230}, {615, 230}, 4, kOutline);
-    content::line(cr, {560, 175}, {560, 285}, 4, kOutline);
+    // Ball rack on the left.
+    const Colour frame = Colour::hex(0x3a3a4a);
+    content::roundedRect(cr, 40, y(-0.8), 16, y(-0.98) - y(-0.8), 4, outlined(frame, 5));
+    content::roundedRect(cr, 300, y(-0.8), 16, y(-0.98) - y(-0.8), 4, outlined(frame, 5));
+    for (int row = 0; row < 2; ++row) {
+        const double ry = y(-0.84 - row * 0.075);
+        for (int k = 0; k < 4; ++k) {
+            const double bx = 86 + k * 62.0 + row * 10;
+            content::circle(cr, bx, ry - 30, 30, outlined(kPaint, 5));
+            content::line(cr, {bx - 30, ry - 30}, {bx + 30, ry - 30}, 3.5, kOutline);
+            content::arc(cr, bx, ry - 30, 30, -1.2, 1.2, 3.5, kOutline);
+        }
+        content::roundedRect(cr, 30, ry, 296, 14, 5, outlined(Colour::hex(0x5a6278), 5));
+    }
+    // A cone and a spare ball on the court.
+    content::polygon(cr, {{470, y(-0.8)}, {500, y(-0.72)}, {530, y(-0.8)}}, outlined(Colour::hex(0xff7a2a), 5));
+    content::line(cr, {483, y(-0.765)}, {517, y(-0.765)}, 7, Colour::hex(0xffffff));
+    content::roundedRect(cr, 452, y(-0.81), 96, 14, 4, outlined(Colour::hex(0xff7a2a), 4));
+    content::circle(cr, 620, y(-0.855), 36, outlined(kPaint, 5));
+    content::arc(cr, 620, y(-0.855), 36, -1.3, 1.3, 4, kOutline);
+    content::line(cr, {584, y(-0.855)}, {656, y(-0.855)}, 4, kOutline);
+    // Bench with a towel and a water bottle on the right.
+    const Colour wood = Colour::hex(0xb06a3a);
+    content::roundedRect(cr, 760, y(-0.86), 24, y(-1.0) - y(-0.86), 4, outlined(frame, 5));
+    content::roundedRect(cr, 1010, y(-0.86), 24, y(-1.0) - y(-0.86), 4, outlined(frame, 5));
+    content::roundedRect(cr, 730, y(-0.8), 340, 24, 8, outlined(wood, 5));
+    content::roundedRect(cr, 730, y(-0.845), 340, 28, 8, outlined(wood, 5));
+    content::roundedRect(cr, 800, y(-0.845) - 12, 110, 44, 10, outlined(Colour::hex(0xe8eef8), 5));
+    content::line(cr, {800, y(-0.845) + 4}, {910, y(-0.845) + 4}, 5, Colour::hex(0xe8333f));
+    content::roundedRect(cr, 960, y(-0.845) - 74, 36, 74, 10, outlined(Colour::hex(0x6ac8f0, 0.9), 5));
+    content::roundedRect(cr, 966, y(-0.845) - 90, 24, 18, 4, outlined(Colour::hex(0x3a3a4a), 4));
+    ground::bottomShade(cr, c.width, c.height, y(-0.9), 0.4);
 }
 
 }  // namespace
@@ -161,7 +269,7 @@ StageArt courtStage() {
         {"brumeL", ElementKind::single, 1200, 240, 0, -0.14, "Default", 5, 1, FrameNaming::plain,
          "drift left 0.001, second copy at x = W", [](const PaintContext& c) { mist(c, 0.28, 2.0); }},
         {"avantPlan", ElementKind::backdrop, 1080, 560, 0, -0.86, "AvantPlan1", 0, 1, FrameNaming::plain,
-         "grass, bench, bin and a ball in front (three-layer backdrop)", foreground},
+         "courtside: kerb, grass, ball rack, cone, ball and a bench (three-layer backdrop)", foreground},
     };
     s.hoop = {kPaint, Colour::hex(0xb8601a), Colour::hex(0xe8eef8), Colour::hex(0xffffff), Colour::hex(0xe8333f),
               Colour::hex(0x5a6278), Colour::hex(0xffffff), HoopStyle::Net::nylon, "square"};
