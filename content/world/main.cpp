@@ -1,6 +1,7 @@
 // quillmoor-content-world <resources-root>: zombies, innocents, heads, hoops, backgrounds,
 // scenery, coins, effects, stage previews and interface pictures, plus their contact sheets.
 #include "common/tool_main.h"
+#include "world/app_icon.h"
 #include "world/contact_sheets.h"
 #include "world/effect_pictures.h"
 #include "world/hoop_pictures.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         world::addServicePictureTasks(runner, root);
         world::addStatsAndOptionsTasks(runner, root);
         world::addShopTasks(runner, root);
+        world::addAppIconTasks(runner, root);
         runner.runAll();
         // Made from the pictures above.
         world::TaskRunner composed;

@@ -47,6 +47,8 @@ void HeadlessDriver::apply(const ScriptCommand& c) {
         case CommandKind::Move: InputState::pointerMove(0, toScreen(c.x, c.y)); break;
         case CommandKind::Up: InputState::pointerUp(0, toScreen(c.x, c.y)); break;
         case CommandKind::Back: InputState::keyDown(platform::Key::Escape); break;
+        case CommandKind::Key:
+        case CommandKind::Pad: InputState::keyDown(c.key); break;
         case CommandKind::Background: engine_.sendApplicationPause(true); break;
         case CommandKind::Foreground: engine_.sendApplicationPause(false); break;
         case CommandKind::Press:

@@ -14,11 +14,28 @@ const std::map<std::string, CommandKind> kCommands = {
     {"tap", CommandKind::Tap},         {"down", CommandKind::Down},
     {"move", CommandKind::Move},       {"up", CommandKind::Up},
     {"press", CommandKind::Press},     {"back", CommandKind::Back},
+    {"key", CommandKind::Key},         {"pad", CommandKind::Pad},
     {"background", CommandKind::Background}, {"foreground", CommandKind::Foreground},
     {"ads", CommandKind::Ads},         {"time", CommandKind::Time},
     {"service", CommandKind::Service},
     {"quit", CommandKind::Quit},
 };
+
+using platform::Key;
+// `key NAME`: the keyboard's game keys; `pad BUTTON`: the gamepad's.
+const std::map<std::string, Key> kKeyNames = {
+    {"escape", Key::Escape}, {"space", Key::Space}, {"enter", Key::Enter}, {"left", Key::Left},
+    {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
+};
+const std::map<std::string, Key> kPadButtons = {
+    {"a", Key::Confirm}, {"b", Key::Escape}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down},
+};
+
+std::string namesOf(const std::map<std::string, Key>& names) {
+    std::string out;
+    for (const auto& [name, key] : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
 
 const char* const kAdModes[] = {"fill", "nofill", "earn", "close", "fail"};
 
@@ -56,6 +73,17 @@ std::string readArguments(ScriptCommand& c, const std::vector<std::string>& args
             if (auto e = expect(1, "a button name"); !e.empty()) return e;
             c.text = args[0];
             return "";
+        case CommandKind::Key:
+        case CommandKind::Pad: {
+            const auto& names = c.kind == CommandKind::Key ? kKeyNames : kPadButtons;
+            const std::string shape = c.kind == CommandKind::Key ? "a key (" + namesOf(names) + ")" : "a gamepad button (" + namesOf(names) + ")";
+            if (auto e = expect(1, shape.c_str()); !e.empty()) return e;
+            const auto it = names.find(args[0]);
+            if (it == names.end()) return "unknown " + std::string(c.kind == CommandKind::Key ? "key " : "gamepad button ") + args[0];
+            c.key = it->second;
+            c.text = args[0];
+            return "";
+        }
         case CommandKind::Ads:
             if (auto e = expect(1, "an ad mode (fill, nofill, earn, close, fail)"); !e.empty()) return e;
             if (std::find(std::begin(kAdModes), std::end(kAdModes), args[0]) == std::end(kAdModes))

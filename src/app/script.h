@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
+
 namespace app {
 
-enum class CommandKind { Tap, Down, Move, Up, Press, Back, Background, Foreground, Ads, Time, Service, Quit };
+enum class CommandKind { Tap, Down, Move, Up, Press, Back, Key, Pad, Background, Foreground, Ads, Time, Service, Quit };
 
 struct ScriptCommand {
     long frame = 0;
@@ -15,6 +17,7 @@ struct ScriptCommand {
     float x = 0, y = 0;  // tap, down, move, up: a world point
     std::string text;    // press: the button's object name; ads: the mode; time: "off" or empty; service: "fail" or "ok"
     long number = 0;     // time: seconds from now on
+    platform::Key key = platform::Key::Escape;  // key, pad: the game key the keyboard key or gamepad button gives
     int line = 0;
 };
 

@@ -21,8 +21,8 @@ struct State {
     // beginFrame's lists, kept from frame to frame for their storage.
     std::vector<PointerEvent> later;
     std::vector<int> downsThisFrame;
-    bool escapeQueued = false;
-    bool escapeDown = false;
+    unsigned keysQueued = 0;  // one bit per Key
+    unsigned keysDown = 0;
     bool mouseDown = false, mouseHeld = false, mouseUp = false;
     Vec2 mouse{};
     bool splashFinished = true;
@@ -80,6 +80,8 @@ void apply(const PointerEvent& e) {
     }
 }
 
+unsigned keyBit(Key key) { return 1u << static_cast<unsigned>(key); }
+
 }  // namespace
 
 int Input::touchCount() { return static_cast<int>(state().touches.size()); }
@@ -92,7 +94,7 @@ bool Input::getMouseButtonDown(int button) { return button == 0 && state().mouse
 bool Input::getMouseButton(int button) { return button == 0 && state().mouseHeld; }
 bool Input::getMouseButtonUp(int button) { return button == 0 && state().mouseUp; }
 Vec2 Input::mousePosition() { return state().mouse; }
-bool Input::getKeyDown(Key key) { return key == Key::Escape && state().escapeDown; }
+bool Input::getKeyDown(Key key) { return (state().keysDown & keyBit(key)) != 0; }
 bool Input::splashFinished() { return state().splashFinished; }
 
 int Screen::width() { return state().screenWidth; }
@@ -120,10 +122,12 @@ void InputState::pointerCancel(int fingerId, Vec2 screen) {
 }
 void InputState::keyDown(Key key) {
     if (auto* tap = edgeTap()) tap->key(key);
-    if (key == Key::Escape) state().escapeQueued = true;
+    state().keysQueued |= keyBit(key);
 }
-void InputState::consumeKeyDown(Key key) {
-    if (key == Key::Escape) state().escapeDown = false;
+void InputState::consumeKeyDown(Key key) { state().keysDown &= ~keyBit(key); }
+void InputState::tapNow(Vec2 screen) {
+    apply({EventKind::Down, kKeyTapFinger, screen});
+    state().queued.push_back({EventKind::Up, kKeyTapFinger, screen});
 }
 void InputState::setSplashFinished(bool finished) {
     if (auto* tap = edgeTap()) tap->splash(finished);
@@ -141,8 +145,8 @@ void InputState::beginFrame() {
     for (auto& t : s.touches) t.phase = TouchPhase::Stationary;
     s.mouseDown = false;
     s.mouseUp = false;
-    s.escapeDown = s.escapeQueued;
-    s.escapeQueued = false;
+    s.keysDown = s.keysQueued;
+    s.keysQueued = 0;
     // A down and an up of one finger in the same frame would hide the tap: keep the up for the next.
     auto& later = s.later;
     auto& downsThisFrame = s.downsThisFrame;

@@ -2,6 +2,7 @@
 
 #include "platform/driver.h"
 #include "platform/input.h"
+#include "platform/keyboard_focus.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 
@@ -9,6 +10,7 @@ namespace platform {
 
 InterfaceModule::InterfaceModule() {
     EventSystem::reset();
+    KeyboardFocus::reset();
     auto& hooks = driverHooks();
     hooks.press = [](const std::string& name) { return EventSystem::queueClick(name); };
     hooks.worldToScreen = [](Vec2 world) {
@@ -24,8 +26,12 @@ InterfaceModule::~InterfaceModule() {
     hooks.press = nullptr;
     hooks.worldToScreen = nullptr;
     EventSystem::reset();
+    KeyboardFocus::reset();
 }
 
-void InterfaceModule::beginFrame() { EventSystem::processFrame(); }
+void InterfaceModule::beginFrame() {
+    KeyboardFocus::processFrame();
+    EventSystem::processFrame();
+}
 
 }  // namespace platform

@@ -93,9 +93,9 @@ void Recorder::pointer(PointerEventKind kind, int fingerId, Vec2 screen) {
     out_.f32(screen.y);
 }
 
-void Recorder::key(Key) {
+void Recorder::key(Key key) {
     out_.byte(static_cast<std::uint8_t>(RecordKind::Key));
-    out_.byte(0);
+    out_.byte(static_cast<std::uint8_t>(key));
 }
 
 void Recorder::splash(bool finished) {

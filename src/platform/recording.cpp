@@ -82,9 +82,12 @@ bool readRecord(ByteReader& in, Record& r) {
             r.position.y = in.f32();
             break;
         }
-        case RecordKind::Key:
-            if (in.byte() != 0) return false;  // Escape, the only key
+        case RecordKind::Key: {
+            const std::uint8_t key = in.byte();
+            if (key >= kKeyCount) return false;
+            r.key = static_cast<Key>(key);
             break;
+        }
         case RecordKind::Splash:
         case RecordKind::Pause: r.flag = in.byte() != 0; break;
         case RecordKind::Click: r.text = in.text(); break;
@@ -246,7 +249,7 @@ void RecordWriter::record(const Record& r) {
             f32(r.position.x);
             f32(r.position.y);
             break;
-        case RecordKind::Key: byte(0); break;
+        case RecordKind::Key: byte(static_cast<std::uint8_t>(r.key)); break;
         case RecordKind::Splash:
         case RecordKind::Pause: byte(r.flag ? 1 : 0); break;
         case RecordKind::Click: text(r.text); break;

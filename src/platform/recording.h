@@ -56,6 +56,7 @@ struct Record {
     RecordKind kind = RecordKind::End;
     std::uint32_t micros = 0;                        // FrameMicros
     PointerEventKind pointer = PointerEventKind::Down;  // Pointer
+    Key key = Key::Escape;                              // Key (files from before the other keys hold Escape)
     int fingerId = 0;
     Vec2 position{};
     bool flag = false;  // Splash: finished; Pause: paused; HttpReply: answered inside get()

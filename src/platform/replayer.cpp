@@ -80,7 +80,7 @@ void Replayer::apply(const Record& r) {
                 case PointerEventKind::Cancel: InputState::pointerCancel(r.fingerId, r.position); break;
             }
             break;
-        case RecordKind::Key: InputState::keyDown(Key::Escape); break;
+        case RecordKind::Key: InputState::keyDown(r.key); break;
         case RecordKind::Splash: InputState::setSplashFinished(r.flag); break;
         case RecordKind::Pause: engine_.sendApplicationPause(r.flag); break;
         case RecordKind::Click: EventSystem::queueClick(r.text); break;

@@ -32,8 +32,22 @@ struct FolderMeta {
     }
 };
 
+// An installed game keeps its content beside its binary's prefix (<prefix>/bin/quillmoor and
+// <prefix>/share/quillmoor/resources); a game run from its build tree uses the build's content.
+std::string defaultRoot() {
+#ifdef QUILLMOOR_INSTALLED_RESOURCES
+    std::error_code ec;
+    const fs::path binary = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = (binary.parent_path() / QUILLMOOR_INSTALLED_RESOURCES).lexically_normal();
+        if (fs::is_directory(installed, ec)) return installed.string();
+    }
+#endif
+    return QUILLMOOR_DEFAULT_RESOURCES;
+}
+
 struct Cache {
-    std::string root = QUILLMOOR_DEFAULT_RESOURCES;
+    std::string root = defaultRoot();
     std::unordered_map<std::string, Sprite> sprites;
     // Shared with the holders of a folder: a later clearCache leaves theirs whole.
     std::map<std::string, std::shared_ptr<const Resources::SpriteFolder>, std::less<>> folders;

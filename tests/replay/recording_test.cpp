@@ -77,6 +77,35 @@ TEST(RecordingTest, WhatIsWrittenReadsBackFieldForField) {
     EXPECT_EQ(encodeRecording(back), bytes);
 }
 
+// Every key reads back as itself; Escape's byte is what files from before the other keys hold, and
+// a key byte past the known keys is damage.
+TEST(RecordingTest, KeysReadBackAndAnUnknownKeyEndsTheRecords) {
+    ParsedRecording p = sample();
+    p.records.clear();
+    for (int k = 0; k < kKeyCount; ++k) {
+        Record key;
+        key.kind = RecordKind::Key;
+        key.key = static_cast<Key>(k);
+        p.records.push_back(key);
+        p.records.push_back(frameOf(0));
+    }
+    const auto back = readRecording(encodeRecording(p));
+    ASSERT_TRUE(back.readable) << back.error;
+    ASSERT_EQ(back.records.size(), p.records.size());
+    for (int k = 0; k < kKeyCount; ++k) EXPECT_EQ(back.records[2 * k].key, static_cast<Key>(k));
+
+    std::vector<std::uint8_t> escape, unknown;
+    RecordWriter(escape).record(p.records[0]);
+    EXPECT_EQ(escape, (std::vector<std::uint8_t>{static_cast<std::uint8_t>(RecordKind::Key), 0}));
+    unknown = {static_cast<std::uint8_t>(RecordKind::Key), static_cast<std::uint8_t>(kKeyCount)};
+    std::vector<std::uint8_t> header;
+    RecordWriter(header).header(p.header);
+    const auto damaged = readRecording(fileStart() + block(header) + block(unknown));
+    ASSERT_TRUE(damaged.readable);
+    EXPECT_TRUE(damaged.records.empty());
+    EXPECT_FALSE(damaged.error.empty());
+}
+
 TEST(RecordingTest, ACutRecordingKeepsItsWholeBlocksAndSaysItIsCut) {
     auto p = sample();
     std::vector<std::uint8_t> first, second;

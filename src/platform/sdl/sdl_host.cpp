@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include <SDL2/SDL_image.h>
+
 #include "platform/engine.h"
 #include "platform/image_codec.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/render.h"
+#include "platform/resources.h"
 #include "platform/sdl/sdl_letterbox.h"
 #include "platform/storage.h"
 
@@ -47,6 +50,7 @@ SdlHost::SdlHost(Engine& engine, const HostConfig& config)
 
 SdlHost::~SdlHost() {
     if (window_ && !config_.headless) WindowMode::setListener({});
+    gamepads_.reset();
     splash_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -77,6 +81,8 @@ bool SdlHost::open() {
         splashDone_ = true;
     } else {
         splash_ = std::make_unique<SdlSplash>(*renderer_);
+        gamepads_ = std::make_unique<SdlGamepads>();
+        gamepads_->start();
         InputState::setSplashFinished(false);
         log("window " + std::to_string(config_.windowWidth) + "x" + std::to_string(config_.windowHeight) +
             ", screen " + std::to_string(config_.width) + "x" + std::to_string(config_.height) + ", renderer " +
@@ -124,6 +130,7 @@ bool SdlHost::openWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 90, 160);
+    setIcon();
     applyFullscreen(WindowMode::fullscreen());
     WindowMode::setListener([this](bool on) { applyFullscreen(on); });
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -133,6 +140,18 @@ bool SdlHost::openWindow() {
         return false;
     }
     return true;
+}
+
+// The game's own icon from the content; a window without one still works.
+void SdlHost::setIcon() {
+    const std::string path = Resources::root() + "/App/icon128.png";
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        logWarning("no window icon: cannot read " + path);
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool SdlHost::pumpEvents() {
@@ -154,7 +173,9 @@ bool SdlHost::pumpEvents() {
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
                 else input_.handle(e, window_);
                 break;
-            default: input_.handle(e, window_); break;
+            default:
+                if (!gamepads_ || !gamepads_->handle(e)) input_.handle(e, window_);
+                break;
         }
     }
     return running;

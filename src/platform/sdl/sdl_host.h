@@ -1,5 +1,6 @@
 // The SDL host: a resizable portrait window (vsync, 60 frames per second targeted, F11 fullscreen,
-// letterboxed picture, mouse and touch input, Escape as the back key, focus as application pause,
+// letterboxed picture, mouse, touch, keyboard and gamepad input, Escape as the back key, focus as
+// application pause, the window's icon,
 // the start-up splash), or, headless, SDL's offscreen video driver with no window on any display,
 // drawing only when a capture or a read-back needs the picture.
 #pragma once
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "platform/host.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "platform/sdl/sdl_input_translator.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_splash.h"
@@ -38,6 +40,7 @@ private:
     bool open();
     bool openWindow();
     bool openOffscreen();
+    void setIcon();
     void handleWindowEvent(const SDL_WindowEvent& e);
     void setFocused(bool focused);
     void toggleFullscreen();
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlSplash> splash_;
     SdlInputTranslator input_;
+    std::unique_ptr<SdlGamepads> gamepads_;  // window mode only
     bool focused_ = true;
     bool splashDone_ = false;
     Uint64 splashStart_ = 0;

@@ -5,6 +5,26 @@
 
 namespace platform {
 
+std::optional<Key> SdlInputTranslator::gameKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return std::nullopt;
+    }
+}
+
+// A held arrow walks on through the buttons; a held Space, Enter or Escape acts once.
+bool SdlInputTranslator::repeats(Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down;
+}
+
 Vec2 SdlInputTranslator::toScreen(float windowX, float windowY, int windowWidth, int windowHeight) const {
     const SDL_Rect box = letterboxRect(windowWidth, windowHeight, width_, height_);
     if (box.w <= 0 || box.h <= 0) return {};
@@ -81,8 +101,7 @@ void SdlInputTranslator::handle(const SDL_Event& e, SDL_Window* window) {
             return;
         }
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                InputState::keyDown(Key::Escape);
+            if (const auto key = gameKey(e.key.keysym.sym); key && (!e.key.repeat || repeats(*key))) InputState::keyDown(*key);
             return;
         default: return;
     }

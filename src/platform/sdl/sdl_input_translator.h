@@ -1,12 +1,15 @@
 // Turns SDL's mouse, touch and key events into the engine's input: the left mouse button is a
 // one-finger touch, each real finger gets a small id while it is down, window points map through
-// the letterbox to screen pixels (origin bottom-left), Escape and the Android back key are the back key.
+// the letterbox to screen pixels (origin bottom-left), Escape and the Android back key are the back key,
+// Space, Enter and the arrows are the keyboard's game keys.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <optional>
 
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace platform {
@@ -22,6 +25,10 @@ public:
 
     // Window point (SDL's window coordinates) → screen pixel, origin bottom-left.
     Vec2 toScreen(float windowX, float windowY, int windowWidth, int windowHeight) const;
+
+    // The game's key for a keyboard key, if it has one; whether holding it repeats.
+    static std::optional<Key> gameKey(SDL_Keycode sym);
+    static bool repeats(Key key);
 
 private:
     int freeId() const;

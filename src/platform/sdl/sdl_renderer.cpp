@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/keyboard_focus.h"
 #include "platform/log.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -197,6 +198,31 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const View& view) {
 void SdlRenderer::drawCanvas(const Canvas& canvas, const View& view) {
     for (const auto* g : canvas.graphicsInOrder())
         if (g->enabled()) drawGraphic(*g, view);
+    if (const Button* focused = KeyboardFocus::current(); focused && KeyboardFocus::canvasOf(*focused) == &canvas)
+        drawFocusRing(*focused, view);
+}
+
+// A thick yellow frame with a dark rim around the focused button, the same width on every button
+// whatever its scale, turning and pulsing with it.
+void SdlRenderer::drawFocusRing(const Button& button, const View& view) {
+    constexpr float kGap = 8 / kReferenceWidth, kBand = 14 / kReferenceWidth, kRim = 5 / kReferenceWidth;
+    const Transform& t = button.transform();
+    const Vec3 scale = t.lossyScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    const float kx = 1 / std::fabs(scale.x), ky = 1 / std::fabs(scale.y);
+    const Rect r = button.rectTransform().rect();
+    auto frame = [&](float inset, float band, Color color) {
+        const float ox = (kGap + inset) * kx, oy = (kGap + inset) * ky;
+        const Rect outer{r.x - ox, r.y - oy, r.w + 2 * ox, r.h + 2 * oy};
+        const float bx = band * kx, by = band * ky;
+        const Rect bars[] = {{outer.x, outer.y, outer.w, by},
+                             {outer.x, outer.y + outer.h - by, outer.w, by},
+                             {outer.x, outer.y + by, bx, outer.h - 2 * by},
+                             {outer.x + outer.w - bx, outer.y + by, bx, outer.h - 2 * by}};
+        for (const Rect& bar : bars) drawQuad(textures_.white(), nullptr, bar, t, color, view, false, false);
+    };
+    frame(kBand + kRim, kBand + 2 * kRim, {0.12f, 0.06f, 0.16f, 1});
+    frame(kBand, kBand, {1.0f, 0.84f, 0.1f, 1});
 }
 
 void SdlRenderer::drawGraphic(const Graphic& graphic, const View& view) {

@@ -15,6 +15,7 @@
 
 namespace platform {
 
+class Button;
 class Canvas;
 class Graphic;
 class Engine;
@@ -59,6 +60,7 @@ private:
     void drawCamera(Camera* camera, SDL_Texture* target, int targetWidth, int targetHeight);
     void drawSprite(const SpriteRenderer& sprite, const View& view);
     void drawCanvas(const Canvas& canvas, const View& view);
+    void drawFocusRing(const Button& button, const View& view);
     void drawGraphic(const Graphic& graphic, const View& view);
     void drawText(const Text& text, const View& view);
     void drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform, Color color,
