@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "platform/input.h"
 #include "platform/sdl/sdl_letterbox.h"
 
@@ -118,6 +121,39 @@ TEST_F(Translator, EscapeAndTheAndroidBackKeyAreTheBackKey) {
         InputState::beginFrame();
         EXPECT_FALSE(Input::getKeyDown(platform::Key::Escape));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard's game keys; a held arrow repeats (walking on through the buttons), the others act once.
+TEST_F(Translator, SpaceEnterAndTheArrowsAreTheGameKeysAndOnlyArrowsRepeat) {
+    using platform::Key;
+    const std::vector<std::tuple<SDL_Keycode, Key, bool>> keys = {
+        {SDLK_SPACE, Key::Space, false}, {SDLK_RETURN, Key::Enter, false}, {SDLK_KP_ENTER, Key::Enter, false},
+        {SDLK_LEFT, Key::Left, true},    {SDLK_RIGHT, Key::Right, true},   {SDLK_UP, Key::Up, true},
+        {SDLK_DOWN, Key::Down, true},    {SDLK_ESCAPE, Key::Escape, false},
+    };
+    for (const auto& [sym, key, repeats] : keys) {
+        for (const bool repeat : {false, true}) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = sym;
+            e.key.repeat = repeat ? 1 : 0;
+            input.handle(e, nullptr);
+            InputState::beginFrame();
+            EXPECT_EQ(Input::getKeyDown(key), !repeat || repeats) << SDL_GetKeyName(sym) << (repeat ? " held" : "");
+            InputState::beginFrame();
+            EXPECT_FALSE(Input::getKeyDown(key));
+        }
+    }
+    SDL_Event other{};
+    other.type = SDL_KEYDOWN;
+    other.key.keysym.sym = SDLK_a;
+    input.handle(other, nullptr);
+    InputState::beginFrame();
+    for (int k = 0; k < platform::kKeyCount; ++k) EXPECT_FALSE(Input::getKeyDown(static_cast<Key>(k))) << k;
 }
 
 }  // namespace
