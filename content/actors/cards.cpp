@@ -51,7 +51,7 @@ void padlock(cairo_t* cr, double x, double y) {
 
 Canvas characterFigure(const CharacterLook& look) {
     Canvas frame(kFrameWidth, kFrameHeight);
-    paintCharacter(frame.cr(), look, restPose());
+    paintCharacter(frame.cr(), look, cardPose(look.cardPose));
     return cropped(frame, 4);
 }
 

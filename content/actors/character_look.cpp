@@ -87,12 +87,121 @@ std::vector<CharacterLook> baseCast() {
     };
 }
 
-// A recoloured edition: clothes, hair and headwear turn around the colour wheel; `tweak`
-// adjusts what a plain hue turn would make odd (skin, fur, a gold crown).
+// The figure under the clothes: build, head, eyes and how the character stands on its card.
+struct Figure {
+    Body body;
+    HeadShape head;
+    Eyes eyes;
+    CardPose pose;
+};
+
+const std::map<std::string, Figure>& figures() {
+    using B = Body;
+    using S = HeadShape;
+    using E = Eyes;
+    using P = CardPose;
+    static const std::map<std::string, Figure> table{
+        {"Brat", {B::kid, S::round, E::dots, P::wave}},
+        {"Bratette", {B::kid, S::round, E::big, P::cheer}},
+        {"Basket", {B::tall, S::oval, E::narrow, P::point}},
+        {"Bunny", {B::kid, S::wide, E::dots, P::cheer}},
+        {"Cat", {B::slim, S::wide, E::big, P::flex}},
+        {"Cowboy", {B::broad, S::square, E::narrow, P::hips}},
+        {"Cowgirl", {B::slim, S::oval, E::round, P::wave}},
+        {"Diablotin", {B::kid, S::pointed, E::round, P::flex}},
+        {"Dog", {B::round, S::wide, E::dots, P::wave}},
+        {"Explorer", {B::slim, S::oval, E::round, P::point}},
+        {"Gothique", {B::slim, S::pointed, E::sleepy, P::hips}},
+        {"Grandma", {B::round, S::wide, E::smiling, P::wave}},
+        {"Wizard", {B::tall, S::oval, E::narrow, P::point}},
+        {"Mermaid", {B::slim, S::oval, E::big, P::wave}},
+        {"Sorciere", {B::tall, S::pointed, E::sleepy, P::point}},
+        {"Roller", {B::slim, S::round, E::big, P::cheer}},
+        {"Indy", {B::regular, S::square, E::round, P::hips}},
+        {"Faucheuse", {B::tall, S::oval, E::round, P::point}},
+        {"Viking", {B::broad, S::square, E::narrow, P::flex}},
+        {"Trendy", {B::slim, S::square, E::sleepy, P::hips}},
+        {"Samurai", {B::broad, S::square, E::narrow, P::peace}},
+        {"Tennis", {B::tall, S::oval, E::round, P::cheer}},
+        {"Otaku", {B::round, S::wide, E::big, P::peace}},
+        {"Vampire", {B::tall, S::pointed, E::sleepy, P::point}},
+        {"Princesse", {B::slim, S::oval, E::big, P::wave}},
+        {"King", {B::round, S::wide, E::round, P::hips}},
+        {"Scientist", {B::regular, S::oval, E::round, P::point}},
+        {"Astronot", {B::broad, S::round, E::dots, P::peace}},
+        {"Dresseur", {B::regular, S::round, E::round, P::point}},
+        {"Joker", {B::slim, S::pointed, E::round, P::cheer}},
+    };
+    return table;
+}
+
+void applyFigure(CharacterLook& l) {
+    auto it = figures().find(l.name);
+    if (it == figures().end()) throw std::logic_error("no figure for " + l.name);
+    l.body = it->second.body;
+    l.headShape = it->second.head;
+    l.eyes = it->second.eyes;
+    l.cardPose = it->second.pose;
+}
+
+// What an edition adds over its plain look, beyond its colours.
+struct Finery {
+    Pattern pattern;
+    Bling bling;
+    CardPose pose;
+};
+
+// Each edition's print, added piece and stance (never its plain one's).
+const std::map<std::string, Finery>& fineries() {
+    using P = Pattern;
+    using B = Bling;
+    using S = CardPose;
+    static const std::map<std::string, Finery> table{
+        {"BratR", {P::stripes, B::goldChain, S::flex}},
+        {"BasketR", {P::stars, B::medal, S::cheer}},
+        {"BratetteR", {P::hearts, B::earrings, S::wave}},
+        {"DogR", {P::dots, B::sunglasses, S::hips}},
+        {"CowboyR", {P::flames, B::mask, S::point}},
+        {"CowgirlR", {P::checks, B::earrings, S::cheer}},
+        {"BunnyR", {P::stars, B::wings, S::wave}},
+        {"ExplorerR", {P::zigzag, B::monocle, S::peace}},
+        {"GothiqueR", {P::zigzag, B::earrings, S::point}},
+        {"GrandmaR", {P::dots, B::flower, S::cheer}},
+        {"IndyR", {P::stripes, B::medal, S::flex}},
+        {"OtakuR", {P::hearts, B::goldChain, S::cheer}},
+        {"RollerR", {P::zigzag, B::sunglasses, S::wave}},
+        {"SamuraiR", {P::flames, B::mask, S::flex}},
+        {"TrendyR", {P::checks, B::sunglasses, S::wave}},
+        {"VikingR", {P::zigzag, B::medal, S::hips}},
+        {"TennisR", {P::stripes, B::earrings, S::point}},
+        {"WizardR", {P::dots, B::monocle, S::flex}},
+        {"CatR", {P::stripes, B::flower, S::wave}},
+        {"FaucheuseR", {P::stars, B::halo, S::cheer}},
+        {"SorciereR", {P::flames, B::earrings, S::wave}},
+        {"VampireR", {P::checks, B::batWings, S::hips}},
+        {"BasketRR", {P::flames, B::goldChain, S::hips}},
+        {"PrincesseR", {P::stars, B::bigCrown, S::cheer}},
+        {"KingR", {P::stars, B::monocle, S::point}},
+        {"ScientistR", {P::checks, B::jetpack, S::cheer}},
+        {"AstronotR", {P::stars, B::jetpack, S::peace}},
+        {"DiablotinR", {P::flames, B::batWings, S::cheer}},
+        {"MermaidR", {P::hearts, B::bigCrown, S::point}},
+    };
+    return table;
+}
+
+// A recoloured edition with finery of its own: clothes, hair and headwear turn around the colour
+// wheel; `tweak` adjusts what a plain hue turn would make odd (skin, fur, a gold crown).
 CharacterLook edition(const CharacterLook& base, const std::string& name, double hue,
                       const std::function<void(CharacterLook&)>& tweak = {}) {
+    auto finery = fineries().find(name);
+    if (finery == fineries().end()) throw std::logic_error("no finery for " + name);
     CharacterLook l = base;
     l.name = name;
+    l.pattern = finery->second.pattern;
+    l.bling = finery->second.bling;
+    l.cardPose = finery->second.pose;
+    l.sparkle = true;
     l.top = base.top.rotateHue(hue);
     l.bottom = base.bottom.rotateHue(hue);
     l.shoes = base.shoes.rotateHue(hue);
@@ -107,7 +216,10 @@ CharacterLook edition(const CharacterLook& base, const std::string& name, double
 const std::vector<CharacterLook>& characterLooks() {
     static const std::vector<CharacterLook> cast = [] {
         std::map<std::string, CharacterLook> base;
-        for (auto& l : baseCast()) base.emplace(l.name, l);
+        for (auto& l : baseCast()) {
+            applyFigure(l);
+            base.emplace(l.name, l);
+        }
         auto get = [&](const std::string& n) -> const CharacterLook& {
             auto it = base.find(n);
             if (it == base.end()) throw std::logic_error("no base look " + n);

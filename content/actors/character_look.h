@@ -1,6 +1,7 @@
 #pragma once
-// What each character of the catalogue looks like, as data: colours, hair, headwear, face,
-// clothes and props. One painter draws them all; the "R" editions are recoloured copies.
+// What each character of the catalogue looks like, as data: build, head, eyes, colours, hair,
+// headwear, face, clothes, props and the pose on the shop card. One painter draws them all; the
+// "R" editions start from their plain one, recoloured, and add finery of their own.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,24 @@ enum class Headwear {
 enum class Face { plain, beard, moustache, longBeard, skull, whiskers, snout, clown, fangs, stubble };
 
 enum class Lower { trousers, shorts, skirt, longDress, robe, tail, wideTrousers };
+
+// Body shape: how tall the character stands and how wide chest, waist and limbs are.
+enum class Body { regular, kid, slim, tall, broad, round };
+
+enum class HeadShape { round, oval, square, wide, pointed };
+
+enum class Eyes { round, dots, big, sleepy, narrow, smiling };
+
+// How the character stands on the shop card.
+enum class CardPose { wave, hips, cheer, flex, point, peace };
+
+// A pattern printed over the top.
+enum class Pattern { none, dots, stripes, stars, checks, hearts, flames, zigzag };
+
+// The finery an edition adds over its plain look.
+enum class Bling {
+    none, sunglasses, goldChain, medal, earrings, halo, wings, batWings, flower, jetpack, monocle, bigCrown, mask
+};
 
 // Props and details, combined as bit flags.
 enum Extra : unsigned {
@@ -65,6 +84,13 @@ struct CharacterLook {
     Face face = Face::plain;
     Lower lower = Lower::trousers;
     unsigned extras = kNone;
+    Body body = Body::regular;
+    HeadShape headShape = HeadShape::round;
+    Eyes eyes = Eyes::round;
+    CardPose cardPose = CardPose::wave;
+    Pattern pattern = Pattern::none;
+    Bling bling = Bling::none;
+    bool sparkle = false;  // little stars twinkling around the figure
 };
 
 // The 59 characters in catalogue order, folder names exactly as the game loads them.

@@ -30,13 +30,34 @@ double deg(double d) { return d * M_PI / 180.0; }
 
 bool has(const CharacterLook& l, unsigned extra) { return (l.extras & extra) != 0; }
 
+// How a body shape departs from the regular one: the upper body (and with it the head) sits
+// `drop` pixels lower, the legs shorten to match; widths scale the shoulders, the chest or belly,
+// the hips, and the thickness of arms and legs.
+struct Build {
+    double drop;
+    double shoulders, chest, hips;
+    double limbs;
+};
+
+Build buildOf(Body body) {
+    switch (body) {
+        case Body::kid: return {22, 0.86, 0.9, 0.9, 0.88};
+        case Body::slim: return {-4, 0.84, 0.8, 0.84, 0.8};
+        case Body::tall: return {-20, 0.96, 0.9, 0.9, 0.92};
+        case Body::broad: return {-6, 1.34, 1.24, 1.02, 1.24};
+        case Body::round: return {8, 0.94, 1.42, 1.26, 1.12};
+        case Body::regular: break;
+    }
+    return {0, 1, 1, 1, 1};
+}
+
 // The upper body turns about the hip with the swing; this scope applies that transform.
 class UpperBody {
 public:
-    UpperBody(cairo_t* cr, const SwingPose& pose) : cr_(cr) {
+    UpperBody(cairo_t* cr, const SwingPose& pose, double drop) : cr_(cr) {
         Point hip = hipPoint();
         cairo_save(cr);
-        cairo_translate(cr, 0, -pose.bob);
+        cairo_translate(cr, 0, drop - pose.bob);
         cairo_translate(cr, hip.x, hip.y);
         cairo_rotate(cr, deg(pose.lean));
         cairo_translate(cr, -hip.x, -hip.y);
@@ -47,8 +68,9 @@ private:
     cairo_t* cr_;
 };
 
-// Two-bone arm: the elbow bends downward, the arm stretches a little when the hand is far.
-Point elbowFor(Point s, Point h, double upper, double lower) {
+// Two-bone arm: the elbow bends downward (or, given a side, out that way: -1 left, +1 right),
+// the arm stretches a little when the hand is far.
+Point elbowFor(Point s, Point h, double upper, double lower, int side = 0) {
     double dx = h.x - s.x, dy = h.y - s.y;
     double d = std::hypot(dx, dy);
     if (d < 1e-6) return {s.x, s.y + upper};
@@ -57,36 +79,41 @@ Point elbowFor(Point s, Point h, double upper, double lower) {
     double base = std::atan2(dy, dx);
     Point e1{s.x + std::cos(base + a) * upper, s.y + std::sin(base + a) * upper};
     Point e2{s.x + std::cos(base - a) * upper, s.y + std::sin(base - a) * upper};
+    if (side != 0) return (e1.x - e2.x) * side > 0 ? e1 : e2;
     return e1.y > e2.y ? e1 : e2;
 }
 
 class Painter {
 public:
-    Painter(cairo_t* cr, const CharacterLook& look, const BodyPose& pose) : cr_(cr), L(look), P(pose) {}
+    Painter(cairo_t* cr, const CharacterLook& look, const BodyPose& pose)
+        : cr_(cr), L(look), P(pose), B(buildOf(look.body)) {}
 
     void paint(Layers layers) {
         cairo_save(cr_);
         cairo_translate(cr_, 0, -P.lift);
         if (layers == Layers::whole) {
+            if (L.sparkle) sparkles();
             {
-                UpperBody ub(cr_, P.body);
+                UpperBody ub(cr_, P.body, B.drop);
                 backLayer();
             }
             tail();
             arm(false);
             legs();
             {
-                UpperBody ub(cr_, P.body);
+                UpperBody ub(cr_, P.body, B.drop);
                 lowerGarment();
                 torso();
                 torsoDetails();
             }
         }
         // With the weapon raised behind the head the hands sit at its back: the arm goes behind it.
-        bool armBehindHead = P.fists && P.frontHand.x > kHead.x - 8 && P.frontHand.y < kHead.y + 40;
+        bool armBehindHead = P.frontArmBehindHead ||
+                             (P.onGrip && P.frontHand.x > kHead.x - 8 &&
+                              P.frontHand.y < kHead.y + B.drop + 40);
         if (armBehindHead) arm(true);
         {
-            UpperBody ub(cr_, P.body);
+            UpperBody ub(cr_, P.body, B.drop);
             if (layers == Layers::frontOverlay) backHairOnly();
             headAndFace();
         }
@@ -98,6 +125,13 @@ private:
     cairo_t* cr_;
     const CharacterLook& L;
     const BodyPose& P;
+    const Build B;
+
+    // Hands that hold the weapon stay on its grip whatever the body; free hands go with the body.
+    Point handPoint(bool front) const {
+        Point h = front ? P.frontHand : P.backHand;
+        return P.fists && P.onGrip ? h : Point{h.x, h.y + B.drop};
+    }
 
     Colour sleeve() const { return has(L, kSleeveless) || L.lower == Lower::tail ? L.skin : L.top; }
     Colour handColour() const { return L.headwear == Headwear::spaceHelmet ? L.top : L.skin; }
@@ -108,6 +142,8 @@ private:
 
     // ---------------------------------------------------------------- behind the body
     void backLayer() {
+        if (L.bling == Bling::wings || L.bling == Bling::batWings) wings(L.bling == Bling::wings);
+        if (L.bling == Bling::jetpack) jetpack();
         if (has(L, kCape)) cape();
         if (L.headwear == Headwear::hood || L.headwear == Headwear::bunnyHood) hoodBack();
         backHair();
@@ -231,9 +267,10 @@ private:
         Point hip, foot;
     };
     std::array<Leg, 2> legPositions() const {
+        double hipY = -82 + B.drop, spread = 14 * B.hips;
         if (P.kicking)
-            return {Leg{foot(14, -82), foot(34, -28)}, Leg{foot(-14, -82), foot(-48, -40)}};
-        return {Leg{foot(14, -82), foot(20, -14)}, Leg{foot(-14, -82), foot(-22, -14)}};
+            return {Leg{foot(spread, hipY), foot(34, -28)}, Leg{foot(-spread, hipY), foot(-48, -40)}};
+        return {Leg{foot(spread, hipY), foot(20, -14)}, Leg{foot(-spread, hipY), foot(-22, -14)}};
     }
 
     void legs() {
@@ -246,15 +283,16 @@ private:
             if (i == 0) c = c.mix(Colour::hex(0x1c1420), 0.12);  // the far leg a touch darker
             if (!covered) {
                 double wide = L.lower == Lower::wideTrousers ? 6 : 0;
-                taper(cr_, leg.hip, leg.foot, 14 + wide * 0.5, 11 + wide, st(c));
+                taper(cr_, leg.hip, leg.foot, (14 + wide * 0.5) * B.limbs, (11 + wide) * B.limbs, st(c));
                 if (has(L, kStripedLegs)) stripes(leg);
-                if (L.lower == Lower::shorts) taper(cr_, leg.hip, mid(leg.hip, leg.foot, 0.45), 16, 15, st(L.bottom));
+                if (L.lower == Lower::shorts)
+                    taper(cr_, leg.hip, mid(leg.hip, leg.foot, 0.45), 16 * B.limbs, 15 * B.limbs, st(L.bottom));
                 if (has(L, kKneePads)) ellipse(cr_, mid(leg.hip, leg.foot, 0.55).x - 2, mid(leg.hip, leg.foot, 0.55).y, 13, 11, detail(L.hat));
             }
             shoe(leg.foot, i == 0);
         }
         if (L.lower == Lower::trousers || L.lower == Lower::wideTrousers || L.lower == Lower::shorts)
-            ellipse(cr_, kFeet.x, kFeet.y - 84, 32, 16, flat(L.bottom, 0));
+            ellipse(cr_, kFeet.x, kFeet.y - 84 + B.drop, 32 * B.hips, 16, flat(L.bottom, 0));
     }
 
     static Point mid(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
@@ -284,7 +322,8 @@ private:
 
     void mermaidTail() {
         Colour c = L.bottom;
-        smoothShape(cr_, around(kFeet, {{-40, -96}, {34, -96}, {34, -46}, {16, -14}, {40, 4}, {-10, -4}, {-36, -44}}),
+        double top = -96 + B.drop;
+        smoothShape(cr_, around(kFeet, {{-40, top}, {34, top}, {34, -46}, {16, -14}, {40, 4}, {-10, -4}, {-36, -44}}),
                     st(c));
         // The fin fans out behind.
         smoothShape(cr_, around(kFeet, {{18, -18}, {62, -40}, {76, -18}, {58, 0}, {76, 16}, {40, 14}}), st(c.lighter(0.15)));
@@ -296,28 +335,38 @@ private:
     // ---------------------------------------------------------------- clothes
     void lowerGarment() {
         switch (L.lower) {
-            case Lower::skirt:
-                smoothShape(cr_, around(kFeet, {{-36, -100}, {36, -100}, {48, -56}, {20, -50}, {-10, -52}, {-50, -54}}),
+            case Lower::skirt: {
+                double w = B.hips;
+                smoothShape(cr_, around(kFeet, {{-36 * w, -100}, {36 * w, -100}, {48 * w, -56}, {20 * w, -50},
+                                                {-10 * w, -52}, {-50 * w, -54}}),
                             st(L.bottom));
                 break;
-            case Lower::longDress:
-                smoothShape(cr_, around(kFeet, {{-34, -104}, {34, -104}, {52, -40}, {60, -12}, {0, -6}, {-62, -12},
-                                                {-52, -44}}),
+            }
+            case Lower::longDress: {
+                double h = -B.drop, w = B.hips;
+                smoothShape(cr_, around(kFeet, {{-34 * w, -104}, {34 * w, -104}, {52 * w, -40 + h}, {60 * w, -12 + h},
+                                                {0, -6 + h}, {-62 * w, -12 + h}, {-52 * w, -44 + h}}),
                             st(L.bottom));
                 break;
-            case Lower::robe:
-                smoothShape(cr_, around(kFeet, {{-36, -110}, {36, -110}, {48, -40}, {52, -12}, {0, -8}, {-54, -12},
-                                                {-48, -44}}),
+            }
+            case Lower::robe: {
+                double h = -B.drop, w = B.hips;
+                smoothShape(cr_, around(kFeet, {{-36 * w, -110}, {36 * w, -110}, {48 * w, -40 + h}, {52 * w, -12 + h},
+                                                {0, -8 + h}, {-54 * w, -12 + h}, {-48 * w, -44 + h}}),
                             st(L.top));
-                if (has(L, kErmine)) roundedRect(cr_, kFeet.x - 56, kFeet.y - 24, 110, 16, 8, st(L.accent, kDetail));
+                if (has(L, kErmine))
+                    roundedRect(cr_, kFeet.x - 56 * w, kFeet.y - 24 + h, 110 * w, 16, 8, st(L.accent, kDetail));
                 break;
+            }
             default:
                 break;
         }
     }
 
     std::vector<Point> torsoPoints() const {
-        return around(kFeet, {{-34, -172}, {0, -176}, {32, -170}, {40, -124}, {36, -78}, {0, -72}, {-38, -78}, {-42, -126}});
+        double s = B.shoulders, c = B.chest, h = B.hips;
+        return around(kFeet, {{-34 * s, -172}, {0, -176}, {32 * s, -170}, {40 * c, -120}, {36 * h, -78}, {0, -72},
+                              {-38 * h, -78}, {-42 * c, -122}});
     }
 
     void torso() {
@@ -337,6 +386,7 @@ private:
 
     void torsoDetails() {
         Point neck = foot(-6, -164);
+        if (L.pattern != Pattern::none) clippedToTorso([&] { pattern(); });
         if (has(L, kShells))
             for (double dx : {-22.0, 8.0}) ellipse(cr_, kFeet.x + dx, kFeet.y - 138, 15, 12, detail(L.top));
         if (has(L, kLabCoat)) {
@@ -367,7 +417,7 @@ private:
             for (auto [x, y] : std::initializer_list<std::array<double, 2>>{{-18, -130}, {16, -96}, {-28, -40}, {22, -30}})
                 star(foot(x, y), 9, L.accent);
         if (has(L, kBelt) || has(L, kBallBelt)) {
-            roundedRect(cr_, kFeet.x - 42, kFeet.y - 96, 82, 14, 5, st(Colour::hex(0x4a2c14), kDetail));
+            roundedRect(cr_, kFeet.x - 42 * B.hips, kFeet.y - 96, 82 * B.hips, 14, 5, st(Colour::hex(0x4a2c14), kDetail));
             roundedRect(cr_, kFeet.x - 14, kFeet.y - 98, 18, 18, 4, detail(Colour::hex(0xf1c40f)));
         }
         if (has(L, kBallBelt)) {
@@ -418,6 +468,195 @@ private:
             arc(cr_, neck.x, neck.y - 4, 30, deg(10), deg(170), 7, kOutline);
             for (double dx : {-30.0, 28.0}) ellipse(cr_, neck.x + dx, neck.y - 2, 10, 14, detail(L.accent));
         }
+        if (L.bling == Bling::goldChain) goldChain(neck);
+        if (L.bling == Bling::medal) medal(neck);
+    }
+
+    // ---------------------------------------------------------------- an edition's finery
+    Colour patternColour() const {
+        if (std::abs(L.accent.luminance() - L.top.luminance()) > 0.22) return L.accent;
+        return L.top.luminance() > 0.5 ? L.top.shade(0.4) : L.top.lighter(0.5);
+    }
+
+    void pattern() {
+        Colour c = patternColour();
+        const double x0 = kFeet.x - 70, x1 = kFeet.x + 70, y0 = kFeet.y - 182, y1 = kFeet.y - 64;
+        switch (L.pattern) {
+            case Pattern::none:
+                return;
+            case Pattern::dots:
+                for (double y = y0 + 14, row = 0; y < y1; y += 26, ++row)
+                    for (double x = x0 + (static_cast<int>(row) % 2 ? 13 : 0); x < x1; x += 26)
+                        circle(cr_, x, y, 7, flat(c, 0));
+                return;
+            case Pattern::stripes:
+                for (double y = y0 + 10; y < y1; y += 24) roundedRect(cr_, x0, y, x1 - x0, 11, 0, flat(c, 0));
+                return;
+            case Pattern::stars:
+                for (double y = y0 + 18, row = 0; y < y1; y += 34, ++row)
+                    for (double x = x0 + (static_cast<int>(row) % 2 ? 17 : 0); x < x1; x += 34) star({x, y}, 10, c);
+                return;
+            case Pattern::checks:
+                for (int r = 0; r * 18 < y1 - y0; ++r)
+                    for (int k = 0; k * 18 < x1 - x0; ++k)
+                        if ((r + k) % 2) roundedRect(cr_, x0 + k * 18, y0 + r * 18, 18, 18, 0, flat(c, 0));
+                return;
+            case Pattern::hearts:
+                for (double y = y0 + 22, row = 0; y < y1; y += 32, ++row)
+                    for (double x = x0 + (static_cast<int>(row) % 2 ? 16 : 0); x < x1; x += 32) drawHeart({x, y}, 8, c);
+                return;
+            case Pattern::flames:
+                // Flames licking up from the hem.
+                for (int k = 0; k < 7; ++k) {
+                    double x = x0 + 10 + k * 20, h = 44 + (k % 3) * 14;
+                    smoothShape(cr_, {{x - 12, y1}, {x - 8, y1 - h * 0.5}, {x + 2, y1 - h}, {x + 4, y1 - h * 0.55},
+                                      {x + 12, y1 - h * 0.4}, {x + 10, y1}},
+                                flat(c, 0));
+                }
+                return;
+            case Pattern::zigzag: {
+                for (double y : {y0 + 40, y0 + 80}) {
+                    std::vector<Point> z;
+                    for (int k = 0; k <= 14; ++k) z.push_back({x0 + k * 10, y + (k % 2 ? -9 : 9)});
+                    polyline(cr_, z, 9, c);
+                }
+                return;
+            }
+        }
+    }
+
+    Colour gold() const { return Colour::hex(0xf5c518); }
+
+    void goldChain(Point neck) {
+        std::vector<Point> links;
+        for (int k = 0; k <= 8; ++k) {
+            double a = deg(180 - k * 22.5);
+            links.push_back({neck.x + std::cos(a) * 30, neck.y + 6 + std::sin(a) * 34});
+        }
+        polyline(cr_, links, 12, kOutline);
+        polyline(cr_, links, 6, gold());
+        circle(cr_, neck.x, neck.y + 46, 15, st(gold(), kDetail));
+        text(cr_, "$", neck.x, neck.y + 54, 22, kOutline);
+    }
+
+    void medal(Point neck) {
+        polygon(cr_, around(neck, {{-22, -4}, {-10, -4}, {4, 44}, {-8, 44}}), st(Colour::hex(0x2f80ed), kDetail));
+        polygon(cr_, around(neck, {{10, -4}, {22, -4}, {4, 44}, {-8, 44}}), st(Colour::hex(0xe74c3c), kDetail));
+        circle(cr_, neck.x - 2, neck.y + 58, 18, st(gold(), kDetail));
+        star({neck.x - 2, neck.y + 58}, 10, Colour::hex(0xfff3b0));
+    }
+
+    void earrings() {
+        Point at = L.hair == Hair::long_ || L.hair == Hair::bob ? head(30, 36) : head(22, 26);
+        arc(cr_, at.x, at.y + 12, 11, 0, 2 * M_PI, 9, kOutline);
+        arc(cr_, at.x, at.y + 12, 11, 0, 2 * M_PI, 4.5, gold());
+    }
+
+    void sunglasses() {
+        Colour lens = Colour::hex(0x1c1f2e);
+        line(cr_, head(-58, -6), head(24, -10), 6, kOutline);
+        for (auto [x, w] : std::initializer_list<std::array<double, 2>>{{-42, 20}, {-10, 22}}) {
+            roundedRect(cr_, kHead.x + x - w, kHead.y - 12, w * 2, 24, 9, st(lens, kDetail));
+            line(cr_, head(x - w * 0.5, -6), head(x - w * 0.1, -6), 4, Colour::hex(0xffffff, 0.75));
+        }
+    }
+
+    void monocle() {
+        Point c = head(-10, 2);
+        circle(cr_, c.x, c.y, 19, flat(Colour::hex(0xdff3ff, 0.35), 0));
+        arc(cr_, c.x, c.y, 19, 0, 2 * M_PI, 9, kOutline);
+        arc(cr_, c.x, c.y, 19, 0, 2 * M_PI, 4, gold());
+        polyline(cr_, {{c.x + 14, c.y + 14}, {c.x + 22, c.y + 50}, {c.x + 10, c.y + 80}}, 3, gold().shade(0.2));
+    }
+
+    void mask(Point farEye, Point nearEye) {
+        Colour band = L.hat.luminance() < 0.35 ? L.hat : Colour::hex(0x1f1f24);
+        drawShape(cr_, st(band, kDetail), [&](cairo_t* cr) {
+            pathRoundedRect(cr, farEye.x - 22, farEye.y - 20, nearEye.x - farEye.x + 46, 40, 16);
+        });
+        polyline(cr_, {head(28, -6), head(56, 2), head(70, 20)}, 12, kOutline);
+        polyline(cr_, {head(28, -6), head(56, 2), head(70, 20)}, 6, band);
+    }
+
+    void flower(Point c) {
+        Colour petal = Colour::hex(0xff7eb6), heart = Colour::hex(0xffd23f);
+        if (std::abs(L.hairColour.luminance() - petal.luminance()) < 0.1) petal = Colour::hex(0xffffff);
+        for (int k = 0; k < 5; ++k) {
+            double a = deg(-90 + k * 72);
+            circle(cr_, c.x + std::cos(a) * 15, c.y + std::sin(a) * 15, 12, st(petal, kDetail));
+        }
+        circle(cr_, c.x, c.y, 10, st(heart, kDetail));
+    }
+
+    void bigCrown() {
+        std::vector<Point> pts = around(kHead, {{-58, -40}, {-66, -120}, {-36, -86}, {-16, -136}, {2, -90},
+                                                {22, -138}, {40, -88}, {66, -124}, {58, -40}});
+        polygon(cr_, pts, st(gold()));
+        roundedRect(cr_, kHead.x - 62, kHead.y - 58, 124, 22, 8, st(gold().shade(0.12), kDetail));
+        for (auto [x, c] : std::initializer_list<std::pair<double, uint32_t>>{{-34, 0xe74c3c}, {0, 0x2ecc71}, {34, 0x3a7bd5}})
+            circle(cr_, kHead.x + x, kHead.y - 47, 7, detail(Colour::hex(c)));
+        for (auto [x, y] : std::initializer_list<std::array<double, 2>>{{-66, -120}, {-16, -136}, {22, -138}, {66, -124}})
+            circle(cr_, kHead.x + x, kHead.y + y, 7, detail(Colour::hex(0xfdfcf5)));
+    }
+
+    void halo() {
+        Point c = head(4, -R - 44);
+        drawShape(cr_, st(Colour::hex(0xfff3a0), kDetail), [&](cairo_t* cr) {
+            pathEllipse(cr, c.x, c.y, 46, 14);
+            cairo_new_sub_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, c.x, c.y);
+            cairo_scale(cr, 1, 14.0 / 46.0);
+            cairo_arc_negative(cr, 0, 0, 30, 2 * M_PI, 0);
+            cairo_restore(cr);
+        });
+    }
+
+    // Wings spread behind the shoulders: an angel's feathers or a bat's skin.
+    void wings(bool feathered) {
+        Colour c = feathered ? Colour::hex(0xfbfbff) : Colour::hex(0x3a2a4a);
+        for (double side : {-1.0, 1.0}) {
+            Point root = foot(side * 8 + 10, -150);
+            if (feathered) {
+                smoothShape(cr_, around(root, {{0, 0}, {side * 56, -84}, {side * 120, -112}, {side * 140, -60},
+                                               {side * 118, 0}, {side * 80, 30}, {side * 30, 34}}),
+                            st(c));
+                for (int k = 0; k < 3; ++k)
+                    arc(cr_, root.x + side * (56 + k * 22), root.y - 16 + k * 8, 18, deg(20), deg(160), 4, c.shade(0.3));
+            } else {
+                std::vector<Point> bat = around(root, {{0, 0}, {side * 50, -90}, {side * 140, -104}, {side * 124, -50},
+                                                       {side * 104, -22}, {side * 80, -32}, {side * 60, 4},
+                                                       {side * 30, -6}});
+                polygon(cr_, bat, st(c));
+                for (double t : {0.45, 0.8})
+                    line(cr_, root, {root.x + side * 140 * t, root.y - 104 * t}, 3.5, c.shade(0.35));
+            }
+        }
+    }
+
+    void jetpack() {
+        for (double dx : {14.0, 46.0}) {
+            roundedRect(cr_, kFeet.x + dx, kFeet.y - 178, 28, 86, 12, st(Colour::hex(0xcfd6de)));
+            polygon(cr_, around(kFeet, {{dx + 4, -92}, {dx + 24, -92}, {dx + 14, -46}}), flat(Colour::hex(0xff9f1a), kDetail));
+            polygon(cr_, around(kFeet, {{dx + 9, -92}, {dx + 19, -92}, {dx + 14, -66}}), flat(Colour::hex(0xffe14d), 0));
+        }
+        roundedRect(cr_, kFeet.x + 10, kFeet.y - 150, 66, 14, 6, st(L.hat, kDetail));
+    }
+
+    // Little four-pointed stars twinkling about an edition.
+    void sparkles() {
+        Colour c = Colour::hex(0xfff1a6);
+        for (auto [x, y, r] : std::initializer_list<std::array<double, 3>>{
+                 {-118, -250, 16}, {104, -290, 13}, {118, -130, 15}, {-112, -70, 11}, {80, -26, 9}}) {
+            Point p = foot(x, y);
+            std::vector<Point> pts;
+            for (int k = 0; k < 8; ++k) {
+                double a = deg(-90 + k * 45);
+                double rr = k % 2 ? r * 0.32 + 3 : r;
+                pts.push_back({p.x + std::cos(a) * rr, p.y + std::sin(a) * rr});
+            }
+            polygon(cr_, pts, st(c, kDetail));
+        }
     }
 
     void drawHeart(Point c, double s, const Colour& colour) {
@@ -443,16 +682,18 @@ private:
     // ---------------------------------------------------------------- arms
     void arm(bool front) {
         SwingPose b = P.body;
-        Point shoulder = upperBody(b, front ? foot(-24, -152) : foot(22, -154));
-        Point hand = front ? P.frontHand : P.backHand;
-        Point elbow = elbowFor(shoulder, hand, 40, 40);
+        Point shoulder = upperBody(b, front ? foot(-24 * B.shoulders, -152) : foot(22 * B.shoulders, -154));
+        shoulder.y += B.drop;
+        Point hand = handPoint(front);
+        Point elbow = elbowFor(shoulder, hand, 40, 40, P.elbowsOut ? (front ? -1 : 1) : 0);
         Colour c = sleeve();
         if (!front) c = c.mix(Colour::hex(0x1c1420), 0.1);
+        double t = B.limbs;
         drawShape(cr_, st(c), [&](cairo_t* cr) {
-            pathTaper(cr, shoulder, elbow, 12, 11);
-            pathTaper(cr, elbow, hand, 11, 10);
+            pathTaper(cr, shoulder, elbow, 12 * t, 11 * t);
+            pathTaper(cr, elbow, hand, 11 * t, 10 * t);
         });
-        if (has(L, kLabCoat) && front) taper(cr_, shoulder, elbow, 13, 12, st(Colour::hex(0xf7f7f7)));
+        if (has(L, kLabCoat) && front) taper(cr_, shoulder, elbow, 13 * t, 12 * t, st(Colour::hex(0xf7f7f7)));
         if (L.lower == Lower::robe && !has(L, kErmine)) {
             Point cuff = mid(elbow, hand, 0.7);
             ellipse(cr_, cuff.x, cuff.y, 14, 14, st(c));
@@ -470,18 +711,49 @@ private:
         } else {
             circle(cr_, hand.x, hand.y, 13, st(hc, 6));
         }
+        if (!front && P.peace)
+            for (double dx : {-7.0, 6.0}) capsule(cr_, {hand.x + dx, hand.y - 8}, {hand.x + dx * 1.8, hand.y - 34}, 5.5, st(hc, 4));
     }
 
     // ---------------------------------------------------------------- head
     void headAndFace() {
-        circle(cr_, kHead.x, kHead.y, R, st(L.skin));
+        drawShape(cr_, st(L.skin), [&](cairo_t* cr) { pathHead(cr); });
         face();
         frontHair();
         ear();
+        if (L.bling == Bling::earrings) earrings();
         headwear();
-        if (has(L, kGlasses)) glasses();
+        if (has(L, kGlasses) && L.bling != Bling::sunglasses) glasses();
         if (has(L, kGoggles)) goggles();
+        if (L.bling == Bling::sunglasses) sunglasses();
+        if (L.bling == Bling::monocle) monocle();
+        if (L.bling == Bling::flower) flower(head(40, -50));
+        if (L.bling == Bling::bigCrown) bigCrown();
+        if (L.bling == Bling::halo) halo();
         if (L.headwear == Headwear::spaceHelmet) spaceHelmet();
+    }
+
+    // The skull's outline: the face features sit at the same places on every shape.
+    void pathHead(cairo_t* cr) const {
+        switch (L.headShape) {
+            case HeadShape::round:
+                pathEllipse(cr, kHead.x, kHead.y, R, R);
+                break;
+            case HeadShape::oval:
+                pathEllipse(cr, kHead.x, kHead.y + 2, R * 0.92, R * 1.1);
+                break;
+            case HeadShape::square:
+                pathRoundedRect(cr, kHead.x - R * 1.02, kHead.y - R * 0.98, R * 2.04, R * 2.0, R * 0.42);
+                break;
+            case HeadShape::wide:
+                pathEllipse(cr, kHead.x, kHead.y + 6, R * 1.14, R * 0.92);
+                break;
+            case HeadShape::pointed:  // round crown, the chin drawn to a point under the mouth
+                pathSmooth(cr, around(kHead, {{0, -R}, {R * 0.74, -R * 0.72}, {R, 0}, {R * 0.72, R * 0.62}, {0, R * 0.98},
+                                              {-R * 0.5, R * 1.2}, {-R * 0.92, R * 0.5}, {-R, -R * 0.08},
+                                              {-R * 0.72, -R * 0.72}}));
+                break;
+        }
     }
 
     void ear() {
@@ -497,7 +769,52 @@ private:
         arc(cr_, kHead.x + 21, kHead.y + 7, 6, deg(120), deg(300), 3, L.skin.shade(0.35));
     }
 
-    void eye(Point c, double rx, double ry) {
+    // The character's own eyes; a fright opens any eyes wide.
+    bool ownEyes() const { return P.expression == Expression::fierce || P.expression == Expression::happy; }
+
+    void styledEye(Point c, double rx, double ry, bool nearEye) {
+        Colour white = Colour::hex(0xffffff);
+        switch (L.eyes) {
+            case Eyes::dots:
+                ellipse(cr_, c.x - 2, c.y + 2, rx * 0.62, ry * 0.72, flat(kOutline, 0));
+                circle(cr_, c.x - 4, c.y - 2, rx * 0.24, flat(white, 0));
+                return;
+            case Eyes::big: {
+                Colour iris = L.accent.luminance() > 0.15 && L.accent.luminance() < 0.8 ? L.accent : Colour::hex(0x3a7bd5);
+                ellipse(cr_, c.x, c.y - 2, rx * 1.3, ry * 1.3, flat(white, kDetail));
+                ellipse(cr_, c.x - 3, c.y + 1, rx * 0.9, ry * 0.98, flat(iris, 0));
+                circle(cr_, c.x - 3, c.y + 2, rx * 0.45, flat(kOutline, 0));
+                circle(cr_, c.x - 6, c.y - 5, rx * 0.34, flat(white, 0));
+                circle(cr_, c.x + 1, c.y + 7, rx * 0.16, flat(white, 0));
+                arc(cr_, c.x, c.y - 2, rx * 1.3, deg(195), deg(345), 5, kOutline);
+                return;
+            }
+            case Eyes::sleepy:
+                ellipse(cr_, c.x, c.y, rx, ry, flat(white, kDetail));
+                circle(cr_, c.x - 3, c.y + 4, 6, flat(kOutline, 0));
+                // Heavy lids drawn over the top half.
+                drawShape(cr_, flat(L.skin.shade(0.1), 0), [&](cairo_t* cr) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, c.x, c.y, std::max(rx, ry) + 3, M_PI, 2 * M_PI);
+                    cairo_close_path(cr);
+                });
+                line(cr_, {c.x - rx - 3, c.y}, {c.x + rx + 3, c.y}, 4.5, kOutline);
+                if (L.girl) line(cr_, {c.x + rx, c.y}, {c.x + rx + 8, c.y - 6}, 3.5, kOutline);
+                return;
+            case Eyes::narrow:
+                ellipse(cr_, c.x, c.y + 3, rx * 1.1, ry * 0.45, flat(white, kDetail));
+                circle(cr_, c.x - 3, c.y + 3, 4.5, flat(kOutline, 0));
+                return;
+            case Eyes::smiling:
+                arc(cr_, c.x, c.y + 6, rx * (nearEye ? 1.1 : 1.0), deg(200), deg(340), 5, kOutline);
+                return;
+            case Eyes::round:
+                break;
+        }
+    }
+
+    void eye(Point c, double rx, double ry, bool nearEye = false) {
+        if (ownEyes() && L.eyes != Eyes::round) return styledEye(c, rx, ry, nearEye);
         Expression e = P.expression;
         if (e == Expression::scream || e == Expression::oops) {
             rx *= 1.12;
@@ -585,8 +902,9 @@ private:
         if (L.face == Face::clown)
             for (Point e : {farEye, nearEye})
                 polygon(cr_, {at(e, 0, -26), at(e, 8, 0), at(e, 0, 26), at(e, -8, 0)}, flat(Colour::hex(0x7d3c98), 3));
+        if (L.bling == Bling::mask) mask(farEye, nearEye);
         eye(farEye, 9.5, 13.5);
-        eye(nearEye, 11.5, 15);
+        eye(nearEye, 11.5, 15, true);
         brows(farEye, nearEye);
         if (L.face == Face::snout) {
             ellipse(cr_, kHead.x - 36, kHead.y + 30, 30, 20, st(L.skin.lighter(0.45), kDetail));
@@ -928,6 +1246,7 @@ BodyPose swingBodyPose(int frame) {
     p.backHand = offset(grip, d, -22);
     p.handAngle = s.weaponAngle + 90;
     p.fists = true;
+    p.onGrip = true;
     p.expression = Expression::fierce;
     return p;
 }
@@ -961,6 +1280,49 @@ BodyPose restPose() {
     p.frontHand = foot(-46, -72);
     p.backHand = foot(80, -212);
     p.expression = Expression::happy;
+    return p;
+}
+
+BodyPose cardPose(CardPose stance) {
+    BodyPose p = restPose();
+    switch (stance) {
+        case CardPose::wave:
+            break;
+        case CardPose::hips:  // fists on the hips, elbows out
+            p.frontHand = foot(-44, -98);
+            p.backHand = foot(46, -100);
+            p.elbowsOut = true;
+            p.fists = true;
+            p.handAngle = 90;
+            break;
+        case CardPose::cheer:  // both arms thrown up, the near one behind the head, clear of the face
+            p.frontHand = foot(-112, -246);
+            p.backHand = foot(84, -244);
+            p.frontArmBehindHead = true;
+            p.body.lean = 3;
+            break;
+        case CardPose::flex:  // one fist raised and flexed, the other on the hip
+            p.frontHand = foot(-44, -98);
+            p.backHand = foot(100, -240);
+            p.elbowsOut = true;
+            p.fists = true;
+            p.handAngle = 90;
+            p.expression = Expression::fierce;
+            break;
+        case CardPose::point:  // pointing ahead, the other hand on the hip
+            p.frontHand = foot(-116, -160);
+            p.backHand = foot(46, -100);
+            p.elbowsOut = true;
+            p.body.lean = -4;
+            p.expression = Expression::fierce;
+            break;
+        case CardPose::peace:  // the far hand raised high, two fingers up; the near one on the hip
+            p.frontHand = foot(-44, -98);
+            p.backHand = foot(70, -250);
+            p.elbowsOut = true;
+            p.peace = true;
+            break;
+    }
     return p;
 }
 

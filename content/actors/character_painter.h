@@ -14,8 +14,12 @@ struct BodyPose {
     double handAngle = 0;    // direction the fists hold the handle, degrees
     double lift = 0;         // whole figure raised, pixels
     bool fists = false;      // closed around a handle
+    bool onGrip = false;     // the hands hold the weapon's grip: they stay put whatever the body
+    bool elbowsOut = false;  // elbows bend outwards (hands on the hips, flexing) rather than down
     Expression expression = Expression::fierce;
     bool kicking = false;    // legs lifted off the ground (carried away)
+    bool peace = false;      // the raised far hand shows two fingers
+    bool frontArmBehindHead = false;
 };
 
 enum class Layers { whole, frontOverlay };
@@ -26,8 +30,10 @@ BodyPose swingBodyPose(int frame);
 BodyPose oopsPose();
 // Lifted and flailing, caught by a zombie.
 BodyPose caughtPose();
-// Standing at ease, for the cards.
+// Standing at ease, for the cards: waving.
 BodyPose restPose();
+// The character's own stance on its shop card.
+BodyPose cardPose(CardPose stance);
 
 void paintCharacter(cairo_t* cr, const CharacterLook& look, const BodyPose& pose, Layers layers = Layers::whole);
 

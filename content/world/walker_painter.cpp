@@ -50,7 +50,8 @@ bool hasProp(const WalkerLook& look, const char* name) { return std::strcmp(look
 Proportions proportionsFor(Build build) {
     switch (build) {
         case Build::fat:
-            return {{-43, 335}, 64, -52, 6, 112, 270, 92, 82, 50, 50, 24, 62, 58, 24, 0.36};
+            // Hips set high and long, stout legs: the belly hangs over the thighs without hiding them.
+            return {{-43, 335}, 64, -52, 6, 142, 270, 92, 82, 66, 64, 25, 62, 58, 24, 0.36};
         case Build::fast:
             return {{-43, 216}, 52, -86, 40, 96, 168, 38, 30, 44, 42, 13, 46, 44, 11, 0.78};
         case Build::human:
@@ -180,11 +181,13 @@ void WalkerPainter::paintWalking(const WalkerPose& pose, double bodyTilt, HeadMo
                          plain(look_.accent, 3));
     }
     paintArm(at(back[0].x, back[0].y), at(back[1].x, back[1].y), at(back[2].x, back[2].y), false);
-    paintLeg(at(hip.x - 4, hip.y), phase + 0.5, false, amp);
+    // A fat walker's legs stand apart, each clear of the other under the belly.
+    const double legApart = look_.build == Build::fat ? 24.0 : 4.0;
+    paintLeg(at(hip.x - legApart, hip.y), phase + 0.5, false, amp);
 
     // Robe, dress and coat tails are drawn over the back leg, under the front one.
     paintTorso(at(hip.x, hip.y), at(shoulder.x, shoulder.y));
-    paintLeg(at(hip.x + 4, hip.y), phase, true, amp);
+    paintLeg(at(hip.x + legApart, hip.y), phase, true, amp);
     // Long garments cover both legs down to the shins.
     if (look_.costume == Costume::robe || look_.costume == Costume::labCoat || look_.costume == Costume::dress) {
         Point h = at(hip.x, hip.y);
@@ -379,12 +382,12 @@ void WalkerPainter::paintTorso(Point hip, Point shoulder) {
     }
     content::smoothShape(cr_, body, shaded(shirt));
     if (look_.build == Build::fat) {
-        // The belly pushes forward out of the tank top.
-        double bx = hip.x + 40, by = hip.y - 66;
-        content::ellipse(cr_, bx, by, 100, 94, shaded(look_.skin));
+        // The belly pushes forward out of the tank top, its underside just above the hips.
+        double bx = hip.x + 40, by = hip.y - 62, rx = 100, ry = 78;
+        content::ellipse(cr_, bx, by, rx, ry, shaded(look_.skin));
         cairo_save(cr_);
         cairo_new_path(cr_);
-        content::pathEllipse(cr_, bx, by, 100, 94);
+        content::pathEllipse(cr_, bx, by, rx, ry);
         cairo_clip(cr_);
         content::drawShape(cr_, shaded(shirt), [&](cairo_t* c) {
             cairo_new_sub_path(c);
@@ -399,7 +402,7 @@ void WalkerPainter::paintTorso(Point hip, Point shoulder) {
         content::ellipse(cr_, bx + 40, by - 60, 16, 12, plain(kBlood.withAlpha(0.75), 0));
         cairo_restore(cr_);
         cairo_new_path(cr_);
-        content::pathEllipse(cr_, bx, by, 100, 94);
+        content::pathEllipse(cr_, bx, by, rx, ry);
         content::setColour(cr_, kOutline);
         cairo_set_line_width(cr_, kOut);
         cairo_stroke(cr_);
