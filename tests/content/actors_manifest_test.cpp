@@ -24,22 +24,12 @@ namespace {
 
 using content_tests::contentsOf;
 using content_tests::filesUnder;
+using content_tests::kCharacters;
 using content_tests::runContentTool;
 using content_tests::ScratchFolder;
 
 const fs::path kResources = QUILLMOOR_TEST_RESOURCES;
 
-// The catalogue's folder names, in catalogue order.
-const std::vector<std::string> kCharacters{
-    "Brat",       "Bratette",  "Basket",    "Bunny",      "Cat",       "Cowboy",    "Cowgirl",  "Diablotin",
-    "Dog",        "Explorer",  "Gothique",  "Grandma",    "Wizard",    "Mermaid",   "Sorciere", "Roller",
-    "Indy",       "Faucheuse", "Viking",    "Trendy",     "Samurai",   "Tennis",    "Otaku",    "Vampire",
-    "BratR",      "BasketR",   "BratetteR", "DogR",       "CowboyR",   "CowgirlR",  "BunnyR",   "ExplorerR",
-    "GothiqueR",  "GrandmaR",  "IndyR",     "OtakuR",     "RollerR",   "SamuraiR",  "TrendyR",  "VikingR",
-    "TennisR",    "WizardR",   "CatR",      "FaucheuseR", "SorciereR", "VampireR",  "BasketRR", "Princesse",
-    "PrincesseR", "King",      "KingR",     "Scientist",  "ScientistR", "Astronot", "AstronotR", "Dresseur",
-    "Joker",      "DiablotinR", "MermaidR",
-};
 
 const std::vector<std::string> kWeapons{
     "Batte",       "Baguette",     "BaguetteMagique", "Jambon",      "Casserole",    "ClubDeGolf",  "Coupe",

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content_tool.h"
 #include "platform/image_codec.h"
 
 namespace fs = std::filesystem;
@@ -23,17 +24,7 @@ namespace {
 
 const fs::path kResources = QUILLMOOR_TEST_RESOURCES;
 
-// Catalogue order: the folder names the shop loads.
-const std::vector<std::string> kCharacters{
-    "Brat",       "Bratette",   "Basket",    "Bunny",      "Cat",        "Cowboy",   "Cowgirl",   "Diablotin",
-    "Dog",        "Explorer",   "Gothique",  "Grandma",    "Wizard",     "Mermaid",  "Sorciere",  "Roller",
-    "Indy",       "Faucheuse",  "Viking",    "Trendy",     "Samurai",    "Tennis",   "Otaku",     "Vampire",
-    "BratR",      "BasketR",    "BratetteR", "DogR",       "CowboyR",    "CowgirlR", "BunnyR",    "ExplorerR",
-    "GothiqueR",  "GrandmaR",   "IndyR",     "OtakuR",     "RollerR",    "SamuraiR", "TrendyR",   "VikingR",
-    "TennisR",    "WizardR",    "CatR",      "FaucheuseR", "SorciereR",  "VampireR", "BasketRR",  "Princesse",
-    "PrincesseR", "King",       "KingR",     "Scientist",  "ScientistR", "Astronot", "AstronotR", "Dresseur",
-    "Joker",      "DiablotinR", "MermaidR",
-};
+using content_tests::kCharacters;
 
 // A card reduced to a grid of cells, each the share of its pixels that carry the measured thing.
 // Cells of 4 x 4 card pixels: at phone size a card is drawn about as large as the file, so a

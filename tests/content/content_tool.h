@@ -11,10 +11,23 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace content_tests {
 
 namespace fs = std::filesystem;
+
+// The catalogue's folder names, in catalogue order.
+inline const std::vector<std::string> kCharacters{
+    "Brat",       "Bratette",  "Basket",    "Bunny",      "Cat",       "Cowboy",    "Cowgirl",  "Diablotin",
+    "Dog",        "Explorer",  "Gothique",  "Grandma",    "Wizard",    "Mermaid",   "Sorciere", "Roller",
+    "Indy",       "Faucheuse", "Viking",    "Trendy",     "Samurai",   "Tennis",    "Otaku",    "Vampire",
+    "BratR",      "BasketR",   "BratetteR", "DogR",       "CowboyR",   "CowgirlR",  "BunnyR",   "ExplorerR",
+    "GothiqueR",  "GrandmaR",  "IndyR",     "OtakuR",     "RollerR",   "SamuraiR",  "TrendyR",  "VikingR",
+    "TennisR",    "WizardR",   "CatR",      "FaucheuseR", "SorciereR", "VampireR",  "BasketRR", "Princesse",
+    "PrincesseR", "King",      "KingR",     "Scientist",  "ScientistR", "Astronot", "AstronotR", "Dresseur",
+    "Joker",      "DiablotinR", "MermaidR",
+};
 
 inline std::string contentsOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
