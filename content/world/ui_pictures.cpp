@@ -220,8 +220,9 @@ void iconVideo(cairo_t* cr, double cx, double cy, double s) {
         content::pathPolygon(c, {{cx + s * 0.2, cy - s * 0.06}, {cx + s * 0.46, cy - s * 0.26}, {cx + s * 0.46, cy + s * 0.26},
                                  {cx + s * 0.2, cy + s * 0.06}});
     });
-    content::polygon(cr, {{cx - s * 0.24, cy - s * 0.13}, {cx - s * 0.02, cy}, {cx - s * 0.24, cy + s * 0.13}},
-                     content::flat(kRed, 0));
+    // A dark play mark in the middle of the white body.
+    content::polygon(cr, {{cx - s * 0.22, cy - s * 0.15}, {cx - s * 0.02, cy}, {cx - s * 0.22, cy + s * 0.15}},
+                     content::flat(kOutline, 0));
 }
 
 void iconLock(cairo_t* cr, double cx, double cy, double s) {
@@ -414,25 +415,44 @@ void lightSpot(cairo_t* cr, double w, double h) {
     cairo_pattern_destroy(light);
 }
 
+// A repeatable value in [0, 1) for the i-th billow, so the edge is irregular but the same each build.
+double billowNoise(int i, double salt) {
+    const double v = std::sin(i * 12.9898 + salt * 78.233) * 43758.5453;
+    return v - std::floor(v);
+}
+
 void cloudMass(cairo_t* cr, double w, double h, bool left) {
-    // A wall of cloud with a scalloped edge facing the middle of the screen.
-    double edgeX = left ? w - 120 : 120;
-    content::setColour(cr, Colour::hex(0xf4f8ff));
+    // A wall of cloud whose billowed edge faces the middle of the screen. The right wall is drawn
+    // over the left one: closed, its billows meet the middle and the left wall's body reaches past
+    // it underneath, so no strip of the stage shows between them. Every billow stays inside the
+    // picture, so no edge is cut straight.
+    const Colour body = Colour::hex(0xf4f8ff), shade = Colour::hex(0xd4e0f4);
+    const double edgeX = left ? 915 : 301;  // the billows' centre line
+    const double minR = left ? 110 : 95, maxR = left ? 140 : 175;
+    const double jitter = left ? 60 : 70;
+    const double outward = left ? 1 : -1;    // from the body towards the middle of the screen
+    struct Billow {
+        double x, y, r;
+    };
+    std::vector<Billow> billows;
+    int i = 0;
+    for (double y = -60; y < h + 160; ++i) {
+        const double r = minR + billowNoise(i, left ? 1 : 2) * (maxR - minR);
+        const double x = edgeX + outward * (billowNoise(i, left ? 3 : 4) - 0.5) * jitter;
+        billows.push_back({x, y, r});
+        y += r * (0.95 + 0.35 * billowNoise(i, 5));
+    }
+    // Shadow under each billow, then the billows, then the body hiding their inner halves.
+    for (const Billow& b : billows) content::circle(cr, b.x - outward * 10, b.y + 18, b.r, content::flat(shade, 0));
+    for (const Billow& b : billows) content::circle(cr, b.x, b.y, b.r, content::flat(body, 8));
+    content::setColour(cr, body);
     cairo_rectangle(cr, left ? 0 : edgeX, 0, left ? edgeX : w - edgeX, h);
     cairo_fill(cr);
-    for (int i = 0; i < 14; ++i) {
-        double y = i * h / 13.0;
-        double r = 110 + (i % 3) * 30;
-        double x = edgeX + (left ? -1 : 1) * (i % 2 ? 10 : 40);
-        content::circle(cr, x, y, r, content::Style{Colour::hex(0xf4f8ff), 8, kOutline, 0.08, 0});
-    }
-    content::setColour(cr, Colour::hex(0xf4f8ff));
-    cairo_rectangle(cr, left ? 0 : edgeX + 60, 0, left ? edgeX - 60 : w - edgeX - 60, h);
-    cairo_fill(cr);
-    for (int i = 0; i < 10; ++i) {
-        double x = left ? 80 + (i * 97) % static_cast<int>(edgeX - 200) : edgeX + 120 + (i * 97) % static_cast<int>(w - edgeX - 200);
-        double y = 100 + i * h / 10.0;
-        content::arc(cr, x, y, 60, M_PI * 1.1, M_PI * 1.7, 6, Colour::hex(0xc8d4f0));
+    // Soft swirls on the body, away from the edge.
+    for (int k = 0; k < 12; ++k) {
+        const double x = left ? 90 + billowNoise(k, 6) * (edgeX - 260) : edgeX + 170 + billowNoise(k, 6) * (w - edgeX - 260);
+        const double y = 80 + k * h / 12.0 + billowNoise(k, 7) * 60;
+        content::arc(cr, x, y, 50 + billowNoise(k, 8) * 30, M_PI * 1.1, M_PI * 1.7, 6, shade);
     }
 }
 
@@ -475,16 +495,60 @@ void rays(cairo_t* cr, double w, double h, int count, const Colour& c) {
 }
 
 void houseAd(cairo_t* cr, double w, double h) {
-    content::roundedRect(cr, 10, 10, w - 20, h - 20, 50, content::Style{Colour::hex(0x3d8ef0), 10, kOutline, 0.1, 0});
-    content::roundedRect(cr, 50, 180, w - 100, h - 480, 30, content::flat(Colour::hex(0x7fd3f0), 6));
-    // Our other game: a zombie on a golf course.
-    paint::ridge(cr, 56, w - 56, 180 + h - 480 - 10, {h * 0.5, h * 0.45, h * 0.48, h * 0.44}, paint::outlined(kGreen, 6));
+    const Colour card = Colour::hex(0x3d8ef0);
+    content::roundedRect(cr, 10, 10, w - 20, h - 20, 50, content::flat(card, 10));
+    content::roundedRect(cr, 40, 30, w - 80, 22, 11, content::flat(kWhite.withAlpha(0.3), 0));
+    // Our other game, a zombie on a golf course, kept inside its frame.
+    const double fx = 50, fy = 180, fw = w - 100, fh = h - 480;
+    content::roundedRect(cr, fx, fy, fw, fh, 30, content::flat(Colour::hex(0x7fd3f0), 0));
+    cairo_save(cr);
+    cairo_new_path(cr);
+    content::pathRoundedRect(cr, fx, fy, fw, fh, 30);
+    cairo_clip(cr);
+    paint::ridge(cr, fx - 20, fx + fw + 20, fy + fh + 20, {h * 0.5, h * 0.45, h * 0.48, h * 0.44}, paint::outlined(kGreen, 6));
     content::line(cr, {w * 0.7, h * 0.47}, {w * 0.7, h * 0.3}, 6, kOutline);
     content::polygon(cr, {{w * 0.7, h * 0.3}, {w * 0.8, h * 0.33}, {w * 0.7, h * 0.36}}, content::flat(kRed, 4));
     WalkerPainter::paintHead(cr, {w * 0.35, h * 0.38}, 90, plainZombieLook(1), HeadMode::normal, false, false);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    content::pathRoundedRect(cr, fx, fy, fw, fh, 30);
+    content::setColour(cr, kOutline);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
     label(cr, "MORE GAMES", w / 2, 130, 84, kYellow);
     pillBody(cr, w / 2 - 220, h - 250, 440, 150, kGreen);
     label(cr, "GET IT!", w / 2, h - 155, 72);
+}
+
+// The dialog's card, white so the kind's colour tints it: a lighter top, a darker lip at the
+// bottom and a thick outline, so even a pure colour reads as a drawn card.
+void popupCard(cairo_t* cr, double w, double h) {
+    content::roundedRect(cr, 12, 26, w - 24, h - 38, 56, content::flat(Colour::hex(0x000000, 0.35), 0));
+    content::roundedRect(cr, 12, 12, w - 24, h - 38, 56, content::flat(Colour::hex(0x9a9aa4), 10));
+    content::roundedRect(cr, 12, 12, w - 24, h - 58, 56, content::flat(kWhite, 10));
+    content::roundedRect(cr, 52, 24, w - 104, 18, 9, content::flat(kWhite.withAlpha(0.6), 0));
+}
+
+// A pop-up button, white so the kind's colour tints it, on a darker lip.
+void popupButton(cairo_t* cr, double w, double h) {
+    content::roundedRect(cr, 8, 20, w - 16, h - 28, (h - 28) / 2, content::flat(Colour::hex(0x8c8c96), 8));
+    content::roundedRect(cr, 8, 8, w - 16, h - 28, (h - 28) / 2, content::flat(kWhite, 8));
+    content::roundedRect(cr, 8 + h * 0.3, 18, w - 16 - h * 0.6, h * 0.1, h * 0.05, content::flat(kWhite.withAlpha(0.5), 0));
+}
+
+// The game-over card the panel's buttons stand on: deep navy under a thick outline.
+void gameOverCard(cairo_t* cr, double w, double h) {
+    content::roundedRect(cr, 10, 22, w - 20, h - 32, 60, content::flat(Colour::hex(0x000000, 0.35), 0));
+    content::roundedRect(cr, 10, 10, w - 20, h - 32, 60, content::flat(Colour::hex(0x2a2446), 10));
+    content::roundedRect(cr, 34, 34, w - 68, h - 80, 42, content::flat(Colour::hex(0x332c56), 0));
+    content::roundedRect(cr, 70, 22, w - 140, 14, 7, content::flat(kWhite.withAlpha(0.18), 0));
+}
+
+// The plaque under the game-over ribbon that holds the run's score and the best score.
+void scorePlaque(cairo_t* cr, double w, double h) {
+    content::roundedRect(cr, 10, 20, w - 20, h - 30, 48, content::flat(Colour::hex(0x000000, 0.35), 0));
+    content::roundedRect(cr, 10, 10, w - 20, h - 30, 48, content::flat(Colour::hex(0x2a2446), 10));
+    content::roundedRect(cr, 30, h * 0.66, w - 60, 6, 3, content::flat(Colour::hex(0xffdb33, 0.5), 0));
 }
 
 void transitionPanel(cairo_t* cr, double w, double h) {
@@ -571,7 +635,10 @@ std::vector<Picture> pictures() {
         {"buttonRound", 220, 240, [](cairo_t* cr, double w, double) { roundBody(cr, w / 2, w / 2, w / 2 - 8, kBlue); }},
         {"panel", 900, 1100, panel},
         {"panelSmall", 860, 560, panel},
-        {"popupCard", 880, 640, panel},
+        {"popupCard", 880, 640, popupCard},
+        {"popupButton", 440, 160, popupButton},
+        {"gameOverCard", 940, 760, gameOverCard},
+        {"scorePlaque", 720, 520, scorePlaque},
         {"banner", 1000, 220, banner},
         {"gameOverBanner", 1000, 260, [](cairo_t* cr, double w, double h) {
              banner(cr, w, h);

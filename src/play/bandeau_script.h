@@ -8,6 +8,9 @@ class BandeauScript : public platform::Behaviour {
 public:
     float scale = 1;
 
+    // The full scale on a screen `ratio` times as high as wide.
+    static float scaleFor(float ratio);
+
     void awake() override;
 
     float getScale() const { return scale; }

@@ -135,14 +135,14 @@ BouleScript& addBoule(Engine& engine) {
     return script;
 }
 
-// The stage progress bar lies across the top of the screen, between the pause button and the
-// coin counter (the left edge belongs to the hoop): turned a quarter clockwise, its foot is on the
-// left, so the fill shrinks leftwards as the stage threshold comes near.
+// The stage progress bar lies across the top of the screen, right of the pause button and left of
+// the middle, where the mirror ball's string comes down: turned a quarter clockwise, its foot is on
+// the left, so the fill shrinks leftwards as the stage threshold comes near.
 AiguilleScript* addProgressBar(Engine& engine, GameControl& game, float h) {
     if (!game.canvasJeu) return nullptr;
-    auto& bar = child(engine, "Aiguille", *game.canvasJeu, {-0.04f, h - 0.075f, 0});
+    auto& bar = child(engine, "Aiguille", *game.canvasJeu, {-0.19f, h - 0.075f, 0});
     bar.transform().setLocalRotation(-90);
-    bar.transform().setLocalScale({0.5f, 0.5f, 1});
+    bar.transform().setLocalScale({0.45f, 0.45f, 1});
     const auto frame = ui("stageBarFrame");
     auto& frameImage = bar.addComponent<Image>();
     frameImage.setSprite(frame);

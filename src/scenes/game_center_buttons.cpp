@@ -1,8 +1,7 @@
 #include "scenes/game_center_buttons.h"
 
-#include <algorithm>
-
 #include "online/game_center_script.h"
+#include "scenes/game_over_rows.h"
 #include "scenes/panel_builders.h"
 
 namespace scenes {
@@ -34,14 +33,12 @@ void addStartScreenGameCenterButtons(Engine& engine, GameObject& row) {
                 &GameCenterScript::ClickButtonAchievementsIntro);
 }
 
-void addGameOverGameCenterButtons(Engine& engine, GameObject& play, GameOverScript& panel, float h) {
+void addGameOverGameCenterButtons(Engine& engine, GameObject& play, GameOverScript& panel, float rowY) {
     if (auto* bridge = engine.findObjectOfType<GameCenterScript>()) bridge->gameOverScript = &panel;
-    // A second row under the screens' buttons, level with the screenshot button on the right and
-    // lifted with it on short screens.
-    const float y = std::max(-0.64f, -h + 0.09f);
-    roundButton(engine, play, gamecenter::kLeaderboardGameOver, "buttonLeaderboard", {-0.1f, y, 0}, 0.14f,
-                &GameCenterScript::ClickButtonLeaderboardGameOver);
-    roundButton(engine, play, gamecenter::kAchievementsGameOver, "buttonAchievements", {0.1f, y, 0}, 0.14f,
+    // The left two of the panel's bottom row; the screenshot button closes it on the right.
+    roundButton(engine, play, gamecenter::kLeaderboardGameOver, "buttonLeaderboard", {-kServiceStep, rowY, 0},
+                kServiceButton, &GameCenterScript::ClickButtonLeaderboardGameOver);
+    roundButton(engine, play, gamecenter::kAchievementsGameOver, "buttonAchievements", {0, rowY, 0}, kServiceButton,
                 &GameCenterScript::ClickButtonAchievements);
 }
 

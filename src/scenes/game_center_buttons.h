@@ -18,8 +18,9 @@ inline constexpr const char* kAchievementsGameOver = "ButtonAchievementsGameOver
 
 // Beside the start screen's row of buttons (`row`, laid out along x at its own y).
 void addStartScreenGameCenterButtons(platform::Engine& engine, platform::GameObject& row);
-// In the game-over panel's final buttons (`play`, the group the panel shows when final).
+// In the game-over panel's final buttons (`play`, the group the panel shows when final), along its
+// bottom row at `rowY`.
 void addGameOverGameCenterButtons(platform::Engine& engine, platform::GameObject& play, GameOverScript& panel,
-                                  float halfHeight);
+                                  float rowY);
 
 }  // namespace scenes

@@ -1,7 +1,5 @@
 #include "scenes/game_over_layout.h"
 
-#include <algorithm>
-
 #include "flow/best_score_script.h"
 #include "flow/button_continue_script.h"
 #include "flow/double_coins_script.h"
@@ -14,6 +12,7 @@
 #include "play/coin_ui_script.h"
 #include "play/game_control.h"
 #include "scenes/game_center_buttons.h"
+#include "scenes/game_over_rows.h"
 #include "scenes/panel_builders.h"
 #include "scenes/photo_layout.h"
 
@@ -45,20 +44,29 @@ GameObject& addConfetti(Engine& engine, GameObject& panel) {
     return group;
 }
 
-GameObject& addBanner(Engine& engine, GameObject& panel, float y) {
-    auto& banner = child(engine, "ScreenBandeau", panel, {0, y, 0});
+// The dark card a group's buttons stand on; it hides the walkers' lane behind them.
+void addCard(Engine& engine, GameObject& group, const char* name, float top, float bottom) {
+    auto& card = child(engine, name, group, {0, (top + bottom) / 2, 0});
+    addImage(card, ui("gameOverCard"), {kCardWidth, top - bottom}).setRaycastTarget(false);
+}
+
+GameObject& addBanner(Engine& engine, GameObject& panel, const GameOverRows& rows) {
+    auto& banner = child(engine, "ScreenBandeau", panel, {0, rows.bannerY, 0});
+    // The plaque first, so the ribbon lies over its top edge.
+    auto& plaque = child(engine, "BandeauPlaque", banner, {0, (kPlaqueTop + kPlaqueBottom) / 2, 0});
+    addImage(plaque, ui("scorePlaque"), {kPlaqueWidth, kPlaqueTop - kPlaqueBottom});
     auto& picture = child(engine, "BandeauImage", banner);
     const auto bannerSprite = ui("gameOverBanner");
-    addImage(picture, bannerSprite, sizeAtWidth(bannerSprite, 0.86f, {0.86f, 0.22f}));
-    auto& score = child(engine, "ScoreFin", banner, {0, -0.2f, 0});
-    score.addComponent<ScoreFinScript>().text = &addText(score, "0", 150, {0.8f, 0.17f});
+    addImage(picture, bannerSprite, sizeAtWidth(bannerSprite, kBannerWidth, {kBannerWidth, 2 * kBannerHalfHeight}));
+    auto& score = child(engine, "ScoreFin", banner, {0, kScoreY, 0});
+    score.addComponent<ScoreFinScript>().text = &addText(score, "0", 150, {kPlaqueWidth, 0.16f});
     // "BEST" ends just left of the middle, the number starts just right of it.
-    auto& bestLabel = child(engine, "BestLabel", banner, {-0.01f, -0.34f, 0});
-    auto& label = addText(bestLabel, "BEST", 60, {0.4f, 0.08f}, {1, 0.86f, 0.2f, 1});
+    auto& bestLabel = child(engine, "BestLabel", banner, {-0.01f, kBestY, 0});
+    auto& label = addText(bestLabel, "BEST", 60, {0.16f, 0.07f}, {1, 0.86f, 0.2f, 1});
     label.setAlignment(platform::TextAnchor::MiddleRight);
     label.rectTransform().setPivot({1, 0.5f});
-    auto& best = child(engine, "BestScore", banner, {0.02f, -0.34f, 0});
-    auto& bestText = addText(best, "0", 60, {0.4f, 0.08f}, {1, 0.86f, 0.2f, 1});
+    auto& best = child(engine, "BestScore", banner, {0.02f, kBestY, 0});
+    auto& bestText = addText(best, "0", 60, {0.15f, 0.07f}, {1, 0.86f, 0.2f, 1});
     bestText.setAlignment(platform::TextAnchor::MiddleLeft);
     bestText.rectTransform().setPivot({0, 0.5f});
     best.addComponent<BestScoreScript>().text = &bestText;
@@ -66,20 +74,22 @@ GameObject& addBanner(Engine& engine, GameObject& panel, float y) {
     return banner;
 }
 
-void addContinueOffer(Engine& engine, GameObject& panel, GameOverScript& script) {
-    auto& group = child(engine, "PartieContinue", panel, {0, -0.16f, 0});
-    auto& cont = child(engine, gameover::kContinue, group, {0, 0.05f, 0});
+void addContinueOffer(Engine& engine, GameObject& panel, GameOverScript& script, const GameOverRows& rows) {
+    auto& group = child(engine, "PartieContinue", panel);
+    addCard(engine, group, "ContinueCarte", rows.cardTop, rows.screensRow - kScreensHeight / 2 - 0.03f);
+    auto& cont = child(engine, gameover::kContinue, group, {0, rows.restartRow + 0.02f, 0});
     const auto paid = ui("buttonContinue");
     addButton(cont, paid, sizeAtWidth(paid, 0.56f, {0.56f, 0.18f}), [&script] { script.clickContinue(); });
     cont.addComponent<ButtonContinueScript>().sprite = ui("buttonContinueFree");
 
-    auto& track = child(engine, "BarreFond", group, {0, -0.1f, 0});
-    addImage(track, ui("white"), {0.52f, 0.032f}, {0.1f, 0.09f, 0.16f, 0.85f});
+    const float barY = rows.restartRow - 0.1f;
+    auto& track = child(engine, "BarreFond", group, {0, barY, 0});
+    addImage(track, ui("white"), {0.52f, 0.032f}, {0.06f, 0.05f, 0.1f, 1});
     // Pivot at its left end, so the x scale shortens it toward the left.
-    auto& bar = child(engine, "Barre", group, {-0.25f, -0.1f, 0});
+    auto& bar = child(engine, "Barre", group, {-0.25f, barY, 0});
     addImage(bar, ui("white"), {0.5f, 0.02f}, {1, 0.82f, 0.15f, 1}).rectTransform().setPivot({0, 0.5f});
 
-    auto& decline = child(engine, gameover::kNoThanks, group, {0, -0.27f, 0});
+    auto& decline = child(engine, gameover::kNoThanks, group, {0, rows.screensRow, 0});
     const auto declineSprite = ui("buttonNoThanks");
     addButton(decline, declineSprite, sizeAtWidth(declineSprite, 0.4f, {0.4f, 0.15f}),
               [&script] { script.clickNothanks(); });
@@ -101,10 +111,11 @@ GameObject& roundButton(Engine& engine, GameObject& parent, const std::string& n
     return o;
 }
 
-void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script, float h) {
+void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script, const GameOverRows& rows) {
     auto& play = child(engine, "PartiePlay", panel);
+    addCard(engine, play, "PlayCarte", rows.cardTop, rows.cardBottom);
 
-    auto& posDouble = child(engine, "PosDoubleCoins", play, {0, -0.14f, 0});
+    auto& posDouble = child(engine, "PosDoubleCoins", play, {0, rows.restartRow + 0.02f, 0});
     auto& doubleGroup = child(engine, "ButtonDoubleCoins", posDouble);
     auto& doubleCoins = child(engine, gameover::kDoubleCoins, doubleGroup);
     const auto doubleSprite = ui("buttonDoubleCoins");
@@ -112,29 +123,31 @@ void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script, 
     addButton(doubleCoins, doubleSprite, sizeAtWidth(doubleSprite, 0.4f, {0.4f, 0.13f}),
               [&doubleScript] { doubleScript.clickDoubleCoins(); });
     auto& label = child(engine, "DoubleCoinsText", doubleCoins, {0, -0.1f, 0});
-    addText(label, "", 46, {0.45f, 0.06f}, {1, 0.86f, 0.2f, 1});
+    addText(label, "", 46, {0.4f, 0.06f}, {1, 0.86f, 0.2f, 1});
 
-    auto& posRestart = child(engine, "PosRestart", play, {0, -0.14f, 0});
+    auto& posRestart = child(engine, "PosRestart", play, {0, rows.restartRow, 0});
     auto& restart = roundButton(engine, posRestart, gameover::kRestart, "buttonRestart", {}, 0.22f,
                                 [&script] { script.clickRestart(); });
 
-    auto& quit = roundButton(engine, play, gameover::kQuit, "buttonQuit", {-0.36f, -0.42f, 0}, 0.16f,
+    // One even row: quit, the three screens, share.
+    const float y = rows.screensRow;
+    auto& quit = roundButton(engine, play, gameover::kQuit, "buttonQuit", {-2 * kScreensStep, y, 0}, kScreensButton,
                              [&script] { script.clickQuit(); });
-    auto& share = roundButton(engine, play, "ButtonShare", "buttonShare", {0.36f, -0.42f, 0}, 0.16f, {});
-    // Under the share button, lifted on short screens so it stays whole above the bottom edge.
-    const float shotY = std::max(-0.64f, -h + 0.09f);
-    auto& shot = roundButton(engine, play, "ButtonScreenshot", "buttonScreenshot", {0.36f, shotY, 0}, 0.14f, {});
+    auto& share = roundButton(engine, play, "ButtonShare", "buttonShare", {2 * kScreensStep, y, 0}, kScreensButton, {});
+    auto& others = child(engine, "Buttons", play, {0, y, 0});
+    roundButton(engine, others, gameover::kUpgrades, "buttonUpgrades", {-kScreensStep, 0, 0}, kScreensButton,
+                [] { onGameControl(&GameControl::clickButtonStatsGameOver); });
+    roundButton(engine, others, gameover::kMenu, "buttonMenu", {0, 0, 0}, kScreensButton,
+                [] { onGameControl(&GameControl::clickButtonMenuGameOver); });
+    roundButton(engine, others, gameover::kOptions, "buttonOptions", {kScreensStep, 0, 0}, kScreensButton,
+                [] { onGameControl(&GameControl::clickOptionsGameOver); });
+
+    // Under it, centred: leaderboard, achievements, screenshot.
+    addGameOverGameCenterButtons(engine, play, script, rows.serviceRow);
+    auto& shot = roundButton(engine, play, "ButtonScreenshot", "buttonScreenshot", {kServiceStep, rows.serviceRow, 0},
+                             kServiceButton, {});
     auto& shotButton = shot.addComponent<platform::Button>();
     shotButton.setPressTint(false);  // the panel switches the press feedback on when it shows
-
-    auto& others = child(engine, "Buttons", play, {-0.09f, -0.53f, 0});
-    roundButton(engine, others, gameover::kUpgrades, "buttonUpgrades", {-0.09f, 0.11f, 0}, 0.16f,
-                [] { onGameControl(&GameControl::clickButtonStatsGameOver); });
-    roundButton(engine, others, gameover::kMenu, "buttonMenu", {0.09f, 0.11f, 0}, 0.16f,
-                [] { onGameControl(&GameControl::clickButtonMenuGameOver); });
-    roundButton(engine, others, gameover::kOptions, "buttonOptions", {0.27f, 0.11f, 0}, 0.16f,
-                [] { onGameControl(&GameControl::clickOptionsGameOver); });
-    addGameOverGameCenterButtons(engine, play, script, h);
     play.setActive(false);
 
     script.partiePlay = &play;
@@ -194,11 +207,12 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     tops.setActive(false);
     gameOver.tops = &tops;
 
-    auto& banner = addBanner(engine, panel, 0.42f);
+    const GameOverRows rows = gameOverRows(h);
+    auto& banner = addBanner(engine, panel, rows);
     gameOver.screenBandeau = &banner;
     gameOver.bandeauScript = banner.getComponent<BandeauScript>();
-    addContinueOffer(engine, panel, gameOver);
-    addFinalButtons(engine, panel, gameOver, h);
+    addContinueOffer(engine, panel, gameOver, rows);
+    addFinalButtons(engine, panel, gameOver, rows);
     gameOver.coinsUI = &addCoinCounter(engine, panel, h);
     gameOver.cotillons = &addConfetti(engine, panel);
     gameOver.gameCenterScript = engine.findObjectOfType<GameCenterScript>();

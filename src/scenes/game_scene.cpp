@@ -435,7 +435,8 @@ CharacterScript& addCharacter(Engine& engine, CameraScript& camera) {
     addSprite(weapon, "ZombieBack", 510);
     auto& weaponBody = weapon.addComponent<Rigidbody2D>(platform::BodyType::Kinematic);
     weaponBody.setSimulated(false);
-    weapon.addComponent<platform::CircleCollider2D>(0.03f).setLayer(layers::kWeapon);
+    // As long as a loose weapon and flat, so a thrown weapon comes to lie on the ground.
+    weapon.addComponent<platform::BoxCollider2D>(Vec2{0.22f, 0.05f}).setLayer(layers::kWeapon);
     auto& weaponScript = weapon.addComponent<WeaponScript>();
 
     auto& script = o.addComponent<CharacterScript>();

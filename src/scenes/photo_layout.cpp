@@ -4,6 +4,7 @@
 
 #include "flow/game_over_script.h"
 #include "platform/resources.h"
+#include "scenes/game_over_rows.h"
 #include "scenes/panel_builders.h"
 #include "snapshots/screenshot_script.h"
 
@@ -40,9 +41,9 @@ void addPhoto(Engine& engine, GameObject& panel, GameOverScript& gameOver) {
     auto& layer = child(engine, "PhotoCanvas", gameOver.partiePlay ? *gameOver.partiePlay : panel);
     addCanvas(layer, "UI", kPhotoOrder);
 
-    // Right of the score, under the banner and clear of the restart button on every screen shape.
+    // Right of the score plaque, under the banner and above the buttons' card on every screen shape.
     constexpr float size = 0.21f;
-    const Vec3 at{0.33f, 0.15f, 0};
+    const Vec3 at{0.355f, gameOverRows(h).photoY, 0};
     auto& photo = child(engine, "Photo", layer, at);
     auto& image = photo.addComponent<platform::RawImage>();
     image.rectTransform().setSizeDelta({1, 1});

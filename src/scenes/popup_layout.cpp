@@ -1,7 +1,10 @@
 #include "scenes/popup_layout.h"
 
+#include <algorithm>
+
 #include "flow/canvas_pop_up_script.h"
 #include "flow/canvas_wait_script.h"
+#include "flow/pop_up_backing_script.h"
 #include "scenes/panel_builders.h"
 
 namespace scenes {
@@ -14,7 +17,16 @@ namespace {
 // Above the transition overlay: a dialog stays readable while the screen changes behind it.
 constexpr int kPopUpOrder = 2000;
 constexpr int kWaitOrder = 1500;
-constexpr Color kInside{0.13f, 0.12f, 0.2f, 1};  // dark, so every message colour reads on it
+// The screen behind a dialog is dimmed well down, so the dialog is plainly what is to be answered.
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr platform::Vec2 kCardSize{0.84f, 0.61f};
+
+// On short screens the dialog shrinks to about a third of the height, so it sits between the
+// start screen's logo and its "TAP TO PLAY" instead of cutting through them.
+float dialogScale(float halfHeight) {
+    constexpr float kShareOfHeight = 0.34f;
+    return std::min(1.0f, kShareOfHeight * 2 * halfHeight / kCardSize.y);
+}
 }  // namespace
 
 GameObject& addPopUpDialog(platform::Engine& engine) {
@@ -23,35 +35,41 @@ GameObject& addPopUpDialog(platform::Engine& engine) {
     auto& script = root.addComponent<CanvasPopUpScript>();
 
     auto& panel = child(engine, "PopUp", root);
+    const float scale = dialogScale(halfHeight());
+    panel.transform().setLocalScale({scale, scale, 1});
     // A press anywhere around the dialog lands on this blocker and selects it, so it is not taken
-    // for a tap in the game behind.
+    // for a tap in the game (or on the panel) behind.
     auto& blocker = child(engine, "PopUpBlocker", panel);
-    addImage(blocker, ui("white"), {4, 8}, {0, 0, 0, 0.55f});
+    addImage(blocker, ui("white"), {4 / scale, 8 / scale}, kDim);
     blocker.addComponent<platform::Button>().setPressTint(false);
 
-    // The card takes the kind's colour around a dark inside that holds the message.
+    // The card takes the kind's colour around a backing that holds the message and the buttons;
+    // the backing is light or dark, whichever the kind's message colour reads on.
     auto& card = child(engine, "CarteFond", panel, {0, 0.02f, 0});
-    script.imageCarteFond = &addImage(card, ui("popupCard"), {0.84f, 0.61f});
-    auto& inside = child(engine, "CarteInterieur", panel, {0, 0.08f, 0});
-    addImage(inside, ui("panelSmall"), {0.74f, 0.36f}, kInside);
-    auto& message = child(engine, "TextDescription", panel, {0, 0.08f, 0});
-    auto& description = addText(message, "", 48, {0.66f, 0.32f});
+    script.imageCarteFond = &addImage(card, ui("popupCard"), kCardSize);
+    auto& inside = child(engine, "CarteInterieur", panel, {0, 0.045f, 0});
+    auto& backing = addImage(inside, ui("panelSmall"), {0.74f, 0.47f}, PopUpBackingScript::kDark);
+    auto& message = child(engine, "TextDescription", panel, {0, 0.12f, 0});
+    auto& description = addText(message, "", 48, {0.64f, 0.26f});
     description.setWrap(true);
     description.setOutline(false);
     script.textDescription = &description;
+    auto& contrast = inside.addComponent<PopUpBackingScript>();
+    contrast.message = &description;
+    contrast.backing = &backing;
 
     auto button = [&](const char* name, float x, platform::Image*& image, platform::Text*& label,
                       void (CanvasPopUpScript::*click)()) -> GameObject& {
-        auto& o = child(engine, name, panel, {x, -0.18f, 0});
-        image = &addImage(o, ui("panelSmall"), {0.34f, 0.12f});
+        auto& o = child(engine, name, panel, {x, -0.1f, 0});
+        image = &addImage(o, ui("popupButton"), {0.33f, 0.12f});
         o.addComponent<platform::Button>().addListener([&script, click] { (script.*click)(); });
-        auto& text = child(engine, std::string(name) + "Text", o);
-        label = &addText(text, "", 44, {0.32f, 0.1f});
+        auto& text = child(engine, std::string(name) + "Text", o, {0, 0.008f, 0});
+        label = &addText(text, "", 42, {0.3f, 0.09f});
         return o;
     };
-    script.buttonLeft = &button(popup::kLeft, -0.19f, script.imageButtonLeft, script.textLeft,
+    script.buttonLeft = &button(popup::kLeft, -0.18f, script.imageButtonLeft, script.textLeft,
                                 &CanvasPopUpScript::ClickButtonLeft);
-    script.buttonRight = &button(popup::kRight, 0.19f, script.imageButtonRight, script.textRight,
+    script.buttonRight = &button(popup::kRight, 0.18f, script.imageButtonRight, script.textRight,
                                  &CanvasPopUpScript::ClickButtonRight);
     script.popUp = &panel;
     panel.setActive(false);
