@@ -4,6 +4,7 @@
 
 #include "world/critters.h"
 #include "world/stage_art.h"
+#include "world/stage_ground.h"
 
 namespace world {
 
@@ -18,17 +19,55 @@ const Colour kBlossom = Colour::hex(0xffb3cf);
 
 void background(const PaintContext& c) {
     cairo_t* cr = c.cr;
-    bands(cr, 0, 0, c.width, Y(0.0), {Colour::hex(0xf6a38a), Colour::hex(0xf8b894), Colour::hex(0xfbcc9e),
-                                      Colour::hex(0xfde0b0)});
-    // Garden path of stepping stones and moss, down to the bottom.
+    ground::skyGradient(cr, 0, 0, c.width, Y(-0.25), {Colour::hex(0xf48a82), Colour::hex(0xf8b894), Colour::hex(0xfde0b0)});
+    // Below the path, a raked gravel garden down to the bottom: rake lines in perspective, moss
+    // islands with rocks that the lines curve round, stepping stones with their shadows.
     double top = Y(-0.25);
-    bands(cr, 0, top, c.width, c.height - top,
-          {Colour::hex(0x8ac45a), Colour::hex(0x7ab84e), Colour::hex(0x6aa844), Colour::hex(0x5a9a3a)});
+    content::setColour(cr, Colour::hex(0x8ac45a));
+    cairo_rectangle(cr, 0, top, c.width, Y(-0.38) - top);
+    cairo_fill(cr);
     content::line(cr, {0, top}, {double(c.width), top}, 6, kOutline);
+    ground::Floor f;
+    f.farY = -0.38;
+    const double gravelTop = Y(-0.38);
+    ground::skyGradient(cr, 0, gravelTop, c.width, c.height - gravelTop, {Colour::hex(0xe6dcc4), Colour::hex(0xd2c6aa)});
+    for (int i = 1; i < 40; ++i) {
+        const double v = i / 40.0;
+        std::vector<Point> rake;
+        for (int k = 0; k <= 24; ++k) {
+            const double u = -1.0 + k / 12.0;
+            Point p = f.at(u, v);
+            p.y += std::sin(k * 0.9 + i * 0.5) * 3 * f.scale(v);
+            rake.push_back(p);
+        }
+        content::polyline(cr, rake, 2 + 1.5 * f.scale(v), Colour::hex(0xb8aa8a));
+    }
+    for (Point m : {Point{-0.05, 0.45}, Point{0.25, 0.95}, Point{-0.32, 1.0}}) {
+        const Point at = f.at(m.x, m.y);
+        const double s = f.scale(m.y);
+        for (int ring = 3; ring >= 1; --ring)
+            content::ellipse(cr, at.x, at.y, (70 + ring * 26) * s, (20 + ring * 8) * s, content::flat(Colour::hex(0xe6dcc4), 0));
+        for (int ring = 1; ring <= 3; ++ring) {
+            cairo_save(cr);
+            cairo_translate(cr, at.x, at.y);
+            cairo_scale(cr, (70 + ring * 26) * s, (20 + ring * 8) * s);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            content::setColour(cr, Colour::hex(0xb8aa8a));
+            cairo_set_line_width(cr, 2 + 1.5 * s);
+            cairo_stroke(cr);
+        }
+        content::ellipse(cr, at.x, at.y, 70 * s, 20 * s, outlined(Colour::hex(0x5a9a3a), 5));
+        content::ellipse(cr, at.x - 10 * s, at.y - 14 * s, 30 * s, 24 * s, outlined(Colour::hex(0x9a968e), 5));
+    }
     content::roundedRect(cr, -10, Y(-0.28), c.width + 20, 0.1 * kPpu, 20, outlined(Colour::hex(0xd8cbb0), 6));
     for (int i = 0; i < 8; ++i) content::line(cr, {70.0 + i * 140, Y(-0.28)}, {60.0 + i * 140, Y(-0.38)}, 4, Colour::hex(0xa89a80));
-    for (int i = 0; i < 6; ++i)
-        content::ellipse(cr, 90 + i * 190.0, Y(-0.5 - (i % 2) * 0.06), 70, 26, outlined(Colour::hex(0xb8b2a8), 5));
+    for (int i = 0; i < 6; ++i) {
+        const double sx = 90 + i * 190.0, sy = Y(-0.5 - (i % 2) * 0.06);
+        content::ellipse(cr, sx + 6, sy + 12, 72, 22, content::flat(Colour::hex(0x5a4a3a, 0.3), 0));
+        content::ellipse(cr, sx, sy, 70, 26, outlined(Colour::hex(0xb8b2a8), 5));
+    }
     // Azalea bushes, irises and two stone lanterns in the garden below the path.
     for (int i = 0; i < 5; ++i) {
         double bx = 60 + i * 240.0, by = Y(-0.7 - (i % 2) * 0.05);
@@ -51,6 +90,8 @@ void background(const PaintContext& c) {
         content::roundedRect(cr, lx - 20, base - 158, 40, 36, 4, outlined(Colour::hex(0xffe07a), 4));
         content::polygon(cr, {{lx - 70, base - 170}, {lx, base - 220}, {lx + 70, base - 170}}, outlined(stone.shade(0.1), 5));
     }
+    ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 30, 0.25);
+    ground::bottomShade(cr, c.width, c.height, Y(-0.62), 0.4);
     // Bamboo at the sides.
     for (int k = 0; k < 3; ++k)
         for (int side = 0; side < 2; ++side) {
@@ -63,8 +104,7 @@ void background(const PaintContext& c) {
 void sky(const PaintContext& c) {
     cairo_t* cr = c.cr;
     auto y = [&](double wy) { return c.height / 2.0 - (wy - 0.5) * kPpu; };
-    bands(cr, 0, 0, c.width, c.height, {Colour::hex(0xf48a82), Colour::hex(0xf6a38a), Colour::hex(0xf8b894),
-                                        Colour::hex(0xfbcc9e), Colour::hex(0xfde0b0)});
+    ground::skyGradient(cr, 0, 0, c.width, c.height, {Colour::hex(0xf48a82), Colour::hex(0xf8b894), Colour::hex(0xfde0b0)});
     content::circle(cr, 640, y(0.42), 110, outlined(Colour::hex(0xe8322a), 0));
     // Mount Fuji with its snow cap.
     content::polygon(cr, {{180, y(0.02)}, {560, y(0.38)}, {660, y(0.38)}, {1080, y(0.0)}}, outlined(Colour::hex(0x7a86b8), 6));
@@ -159,9 +199,9 @@ StageArt asiaStage() {
     s.scenery = {
         {"ciel", ElementKind::backdrop, 1080, 1300, 0, 0.5, "Default", 1, 1, FrameNaming::plain,
          "sunset sky, Mount Fuji, pagoda, torii and cherry branches (three-layer backdrop)", sky},
-        {"nuagesP", ElementKind::single, 1200, 200, 0, 0.92, "Default", 2, 1, FrameNaming::plain,
+        {"nuagesP", ElementKind::single, 1200, 200, 0, 1.0, "Default", 2, 1, FrameNaming::plain,
          "drift left 0.001, second copy at x = W", [](const PaintContext& c) { clouds(c, 170, 1.0); }},
-        {"nuagesG", ElementKind::single, 1200, 260, 0, 0.7, "Default", 3, 1, FrameNaming::plain,
+        {"nuagesG", ElementKind::single, 1200, 260, 0, 0.86, "Default", 3, 1, FrameNaming::plain,
          "drift left 0.002, second copy at x = W", [](const PaintContext& c) { clouds(c, 260, 2.0); }},
         {"eau", ElementKind::backdrop, 1080, 400, 0, -0.08, "Default", 4, 1, FrameNaming::plain,
          "the pond with lily pads (three-layer backdrop)", pond},

@@ -4,6 +4,7 @@
 
 #include "world/critters.h"
 #include "world/stage_art.h"
+#include "world/stage_ground.h"
 
 namespace world {
 
@@ -59,7 +60,36 @@ void background(const PaintContext& c) {
     }
     // The ring: sawdust floor and its red-and-gold curb.
     double floorTop = Y(-0.24);
-    bands(cr, 0, floorTop, c.width, c.height - floorTop, {kSawdust, Colour::hex(0xe8b46a), Colour::hex(0xdca85e)});
+    ground::skyGradient(cr, 0, floorTop, c.width, c.height - floorTop, {kSawdust, Colour::hex(0xe8b46a), Colour::hex(0xd8a05a)});
+    // Sawdust raked in rings round the centre of the ring, and scattered chips.
+    const ground::Floor f;
+    for (int ring = 1; ring < 9; ++ring)
+        ground::arc(cr, f, 0, 0.62, 0.16 * ring, 0.7, 0, 2 * M_PI, 3 + 0.6 * ring, Colour::hex(0xc88a44, 0.6));
+    ground::scatter(f, 160, -0.9, 0.9, 0.02, 1.0, 11.0, [&](Point at, double size, int i) {
+        content::ellipse(cr, at.x, at.y, 4 * size, 1.6 * size, content::flat(Colour::hex(i % 2 ? 0xc88a44 : 0xfff0c0, 0.8), 0));
+    });
+    ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 34, 0.28);
+    // In front of the pool, on tall screens: the pool's tiled rim, then the near curb of the ring
+    // with a drum, juggling pins and a ball lying on the sawdust.
+    const double rim = Y(-0.9);
+    content::roundedRect(cr, -10, rim, c.width + 20, 0.05 * kPpu, 8, outlined(Colour::hex(0xe8f4ff), 6));
+    for (int i = 0; i < 14; ++i) content::line(cr, {i * 80.0 + 20, rim + 4}, {i * 80.0 + 20, rim + 0.05 * kPpu - 4}, 4, Colour::hex(0x9ac4e8));
+    const double curb = Y(-1.04);
+    content::roundedRect(cr, -10, curb, c.width + 20, 50, 10, outlined(kStripeA, 6));
+    for (int i = 0; i < 12; ++i) paint::star(cr, 45 + i * 90.0, curb + 25, 14, Colour::hex(0xffe14d), 3.0);
+    const double drumX = X(-0.34), drumY = Y(-1.0);
+    content::roundedRect(cr, drumX - 80, drumY - 70, 160, 80, 10, outlined(Colour::hex(0x4da6ff), 6));
+    for (int k = 0; k < 4; ++k)
+        content::line(cr, {drumX - 80 + k * 53.0, drumY - 66}, {drumX - 53 + k * 53.0, drumY + 6}, 6, Colour::hex(0xffe14d));
+    content::ellipse(cr, drumX, drumY - 70, 80, 18, outlined(Colour::hex(0xfff2e0), 5));
+    for (int k = 0; k < 3; ++k) {
+        const double px = X(0.12) + k * 46, py = Y(-0.99) - (k % 2) * 10;
+        content::smoothShape(cr, {{px, py - 70}, {px + 14, py - 40}, {px + 10, py}, {px - 10, py}, {px - 14, py - 40}},
+                             outlined(k == 1 ? Colour::hex(0x5bd35b) : Colour::hex(0xff7ad8), 5));
+        content::line(cr, {px - 11, py - 44}, {px + 11, py - 44}, 5, Colour::hex(0xfff2e0));
+    }
+    critters::beachBall(cr, {X(0.38), Y(-0.985)}, 42, 0.2);
+    ground::bottomShade(cr, c.width, c.height, Y(-0.62), 0.4);
     content::roundedRect(cr, -10, floorTop - 10, c.width + 20, 40, 10, outlined(kStripeA, 6));
     for (int i = 0; i < 12; ++i) paint::star(cr, 45 + i * 90.0, floorTop + 10, 12, Colour::hex(0xffe14d), 3.0);
     // Spotlight pools.

@@ -4,6 +4,7 @@
 
 #include "world/critters.h"
 #include "world/stage_art.h"
+#include "world/stage_ground.h"
 
 namespace world {
 
@@ -94,14 +95,14 @@ void background(const PaintContext& c) {
     for (int i = 0; i < 12; ++i) glyph(cr, i, {40.0 + i * 92, Y(0.87)}, 26, i % 2 ? kLapis : Colour::hex(0xc8402a));
     content::line(cr, {0, Y(0.935)}, {double(c.width), Y(0.935)}, 10, kLapis);
     content::line(cr, {0, Y(0.805)}, {double(c.width), Y(0.805)}, 10, kLapis);
-    // Winged sun disk over the porthole.
-    Point sunC{X(0.15), Y(0.56)};
+    // Winged sun disk crowning the porthole, small enough to stay clear of the score.
+    Point sunC{X(0.15), Y(0.47)};
     for (int side = -1; side <= 1; side += 2)
-        for (int f = 0; f < 4; ++f)
-            content::polygon(cr, {{sunC.x + side * 50, sunC.y - 20 + f * 12}, {sunC.x + side * (250 - f * 30), sunC.y - 40 + f * 22},
-                                  {sunC.x + side * (240 - f * 30), sunC.y - 18 + f * 22}, {sunC.x + side * 50, sunC.y + f * 12}},
+        for (int f = 0; f < 3; ++f)
+            content::polygon(cr, {{sunC.x + side * 30, sunC.y - 12 + f * 9}, {sunC.x + side * (120 - f * 18), sunC.y - 26 + f * 15},
+                                  {sunC.x + side * (114 - f * 18), sunC.y - 10 + f * 15}, {sunC.x + side * 30, sunC.y + f * 9}},
                              outlined(f % 2 ? kLapis : Colour::hex(0x3fae8a), 4));
-    content::circle(cr, sunC.x, sunC.y, 52, outlined(Colour::hex(0xe8452a), 6));
+    content::circle(cr, sunC.x, sunC.y, 30, outlined(Colour::hex(0xe8452a), 5));
     // Painted panels of glyphs.
     for (int k = 0; k < 2; ++k) {
         double px = k == 0 ? X(-0.18) : X(0.2);
@@ -115,23 +116,42 @@ void background(const PaintContext& c) {
     // The porthole's deep stone frame; the view itself is the animated "Hublot".
     content::circle(cr, X(0.15), Y(0.25), 190, outlined(Colour::hex(0xc8944a), 6));
     content::circle(cr, X(0.15), Y(0.25), 168, outlined(Colour::hex(0x3a2412), 5));
-    // Sand floor with a tiled path.
-    bands(cr, 0, floorTop, c.width, c.height - floorTop,
-          {Colour::hex(0xe8c07a), kSand, Colour::hex(0xe8c07a), Colour::hex(0xdcb06a), Colour::hex(0xd0a45e)});
+    // The hall's floor: sandstone flags in perspective, sand blown over them, a painted border
+    // along the wall, the walkers' shadow and the dark towards the viewer.
+    const ground::Floor f;
+    ground::skyGradient(cr, 0, floorTop, c.width, c.height - floorTop, {Colour::hex(0xe8c07a), Colour::hex(0xd0a45e)});
+    const double rows[] = {0.0, 0.09, 0.2, 0.33, 0.48, 0.65, 0.84, 1.05};
+    for (int r = 0; r + 1 < 8; ++r)
+        for (int k = -8; k < 8; ++k) {
+            const double u0 = k * 0.13 + (r % 2) * 0.065, u1 = u0 + 0.13, v0 = rows[r], v1 = rows[r + 1];
+            const bool light = (k + r) % 3 != 0;
+            ground::shape(cr, f, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}},
+                          content::flat(light ? Colour::hex(0xe6c082) : Colour::hex(0xdcb06e), 0));
+            ground::line(cr, f, u0, v0, u0, v1, 2.5 * f.scale(v1), Colour::hex(0xb88a4a));
+        }
+    for (int r = 0; r < 8; ++r) ground::line(cr, f, -1.2, rows[r], 1.2, rows[r], 3 * f.scale(rows[r]), Colour::hex(0xb88a4a));
+    ground::scatter(f, 40, -0.7, 0.7, 0.1, 1.0, 5.0, [&](Point at, double size, int i) {
+        content::ellipse(cr, at.x, at.y, (18 + i % 5 * 8) * size, 4 * size, content::flat(Colour::hex(0xf4d896, 0.85), 0));
+    });
+    ground::line(cr, f, -1.2, 0.02, 1.2, 0.02, 10, kLapis);
+    ground::line(cr, f, -1.2, 0.045, 1.2, 0.045, 5, Colour::hex(0xc8402a));
     content::line(cr, {0, floorTop}, {double(c.width), floorTop}, 6, kOutline);
-    for (int i = 0; i < 10; ++i) {
-        double x = i * 120.0;
-        content::line(cr, {x, Y(-0.29)}, {x - 40, Y(-0.42)}, 4, Colour::hex(0xb88a4a));
-    }
-    content::line(cr, {0, Y(-0.29)}, {double(c.width), Y(-0.29)}, 4, Colour::hex(0xb88a4a));
-    content::line(cr, {0, Y(-0.42)}, {double(c.width), Y(-0.42)}, 5, Colour::hex(0xb88a4a));
+    ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 34, 0.28);
+    ground::bottomShade(cr, c.width, c.height, Y(-0.6), 0.4);
 }
 
+// In front: a sarcophagus, jars and spilt gold standing on the flags with their shadows, sand
+// heaped round them, and a carved ledge along the bottom of tall screens. Canvas top: y -0.6.
 void foreground(const PaintContext& c) {
     cairo_t* cr = c.cr;
-    // Sand dunes along the bottom.
-    ridge(cr, 0, c.width, c.height, {90, 60, 110, 70, 100}, outlined(Colour::hex(0xe8c07a), 6));
-    // A sarcophagus lid, pots and gold.
+    auto shadow = [&](double x, double y, double w) {
+        content::ellipse(cr, x, y, w, w * 0.18, content::flat(Colour::hex(0x5a3a1a, 0.3), 0));
+    };
+    shadow(790, 262, 220);
+    for (int i = 0; i < 3; ++i) shadow(110 + i * 120.0, 282 - (i % 2) * 20.0, 62);
+    // Sand heaped round the props.
+    content::ellipse(cr, 200, 285, 220, 34, content::flat(kSand, 0));
+    content::ellipse(cr, 820, 262, 240, 26, content::flat(kSand, 0));
     content::roundedRect(cr, 600, 130, 380, 130, 60, outlined(kGold, 6));
     content::roundedRect(cr, 640, 150, 300, 90, 44, content::flat(kLapis, 5));
     for (int i = 0; i < 5; ++i) content::line(cr, {680.0 + i * 50, 152}, {680.0 + i * 50, 238}, 8, kGold);
@@ -152,6 +172,15 @@ void foreground(const PaintContext& c) {
     }
     for (int i = 0; i < 14; ++i)
         content::ellipse(cr, 420 + (i % 7) * 24.0, 250 - (i / 7) * 16.0 - (i % 3) * 5, 16, 9, outlined(kGold, 3.5));
+    // The carved ledge: big blocks with a glyph each.
+    const double ledge = 330;
+    for (int i = 0; i < 6; ++i) {
+        const double x = -40 + i * 200.0;
+        content::roundedRect(cr, x, ledge, 196, c.height - ledge + 20, 6, outlined(i % 2 ? kStone : Colour::hex(0xd8a85a), 6));
+        glyph(cr, i + 1, {x + 98, ledge + 70}, 30, i % 2 ? kLapis : Colour::hex(0xc8402a));
+    }
+    content::line(cr, {0, ledge + 8}, {double(c.width), ledge + 8}, 8, kLapis);
+    ground::bottomShade(cr, c.width, c.height, 200, 0.4);
 }
 
 void sandMist(const PaintContext& c, double alpha, double seed) {
@@ -174,7 +203,7 @@ StageArt egyptStage() {
     s.background = background;
     s.scenery = {
         {"avantPlan", ElementKind::backdrop, 1080, 560, 0, -0.86, "AvantPlan1", 0, 1, FrameNaming::plain,
-         "sand, jars and a golden sarcophagus in front (three-layer backdrop)", foreground},
+         "jars, gold and a golden sarcophagus on the flags, a carved ledge in front (three-layer backdrop)", foreground},
         {"Hublot", ElementKind::moodFrames, 360, 360, 0.15, 0.25, "Default", 5, 16, FrameNaming::plain,
          "porthole on the desert: a camel walks past the pyramids (S, D, R loops on the three layers)",
          [](const PaintContext& c) { critters::camelWindow(c.cr, c.width, c.height, c.phase()); }},
@@ -187,9 +216,9 @@ StageArt egyptStage() {
          }},
         {"Brume/0", ElementKind::single, 1200, 180, 0, -0.31, "Default", 20, 1, FrameNaming::plain,
          "drift left 0.001, second copy at x = W (small sand mist)",
-         [](const PaintContext& c) { sandMist(c, 0.35, 1.0); }},
+         [](const PaintContext& c) { sandMist(c, 0.2, 1.0); }},
         {"Brume/1", ElementKind::single, 1200, 240, 0, -0.5, "Default", 21, 1, FrameNaming::plain,
-         "drift left 0.002, second copy at x = W (big sand mist)", [](const PaintContext& c) { sandMist(c, 0.45, 2.0); }},
+         "drift left 0.002, second copy at x = W (big sand mist)", [](const PaintContext& c) { sandMist(c, 0.22, 2.0); }},
     };
     s.hoop = {kGold, Colour::hex(0xb8862a), Colour::hex(0xe2b56a), Colour::hex(0xf2e2b0), kLapis,
               Colour::hex(0xb8862a), Colour::hex(0xf2c23a), HoopStyle::Net::chain, "ankh"};

@@ -4,6 +4,7 @@
 
 #include "world/critters.h"
 #include "world/stage_art.h"
+#include "world/stage_ground.h"
 
 namespace world {
 
@@ -19,9 +20,8 @@ const Colour kGlow = Colour::hex(0xffc23a);
 
 void background(const PaintContext& c) {
     cairo_t* cr = c.cr;
-    bands(cr, 0, 0, c.width, c.height, {Colour::hex(0x1a1038), Colour::hex(0x22144a), kNight, Colour::hex(0x3a2060),
-                                        Colour::hex(0x5a2a6a), Colour::hex(0x8a3a6a), Colour::hex(0x3a2a5a),
-                                        Colour::hex(0x2f2248)});
+    ground::skyGradient(cr, 0, 0, c.width, Y(-0.26), {Colour::hex(0x140c30), Colour::hex(0x22144a), kNight, Colour::hex(0x4a2468),
+                                                      Colour::hex(0x8a3a6a)});
     for (int i = 0; i < 50; ++i)
         star(cr, std::fmod(i * 223.0 + 11, c.width), std::fmod(i * 149.0 + 23, Y(0.3)), 3 + (i % 3) * 2,
              Colour::hex(0xfff6c0), 0.0, 4);
@@ -38,10 +38,31 @@ void background(const PaintContext& c) {
                           {b.x - 20 * w, b.y + 2 * w}, {b.x, b.y + 10 * w}, {b.x + 20 * w, b.y + 2 * w}, {b.x + 45 * w, b.y + 4 * w},
                           {b.x + 60 * w, b.y - 10 * w}, {b.x + 30 * w, b.y - 20 * w}},
                      content::flat(kOutline, 0));
-    // The path at the bottom.
+    // The cobbled path the walkers follow, then graveyard soil with grass, leaves and stones
+    // down to the bottom.
     double floorTop = Y(-0.26);
-    bands(cr, 0, floorTop, c.width, c.height - floorTop, {Colour::hex(0x4a3a5a), Colour::hex(0x40324f), Colour::hex(0x382b46)});
+    ground::Floor f;
+    f.farY = -0.26;
+    ground::skyGradient(cr, 0, floorTop, c.width, c.height - floorTop, {Colour::hex(0x3a2c4a), Colour::hex(0x2a2036)});
+    for (int r = 0; r < 5; ++r)
+        for (int k = -10; k < 10; ++k) {
+            const double v0 = r * 0.06, v1 = v0 + 0.052, u0 = k * 0.09 + (r % 2) * 0.045, u1 = u0 + 0.08;
+            const Point a = f.at(u0, v0), b = f.at(u1, v1);
+            content::roundedRect(cr, a.x, a.y, b.x - a.x, b.y - a.y, 10,
+                                 outlined((k + r) % 3 ? Colour::hex(0x7a6a8e) : Colour::hex(0x66587a), 4));
+        }
+    ground::scatter(f, 90, -0.8, 0.8, 0.32, 1.0, 13.0, [&](Point at, double size, int i) {
+        if (i % 3 == 0) {
+            for (int k = -1; k <= 1; ++k)
+                content::line(cr, at, {at.x + k * 7 * size, at.y - 16 * size}, 2.5 * size, Colour::hex(0x4a6a4a));
+        } else {
+            const Colour leaf = i % 3 == 1 ? Colour::hex(0xc8601a) : Colour::hex(0x8a3a2a);
+            content::ellipse(cr, at.x, at.y, 7 * size, 3 * size, content::flat(leaf, 2));
+        }
+    });
     content::line(cr, {0, floorTop}, {double(c.width), floorTop}, 6, kOutline);
+    ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 34, 0.35);
+    ground::bottomShade(cr, c.width, c.height, Y(-0.6), 0.45);
 }
 
 void castle(const PaintContext& c) {
@@ -151,12 +172,32 @@ void fence(const PaintContext& c) {
     pumpkin(c.width / 2.0 + 0.36 * kPpu, 150, 80, true);
     pumpkin(150, 260, 56, false);
     pumpkin(260, 300, 40, true);
+    // Grass tufts, a skull, candles and leaves below the fence, down to the bottom edge.
+    for (int i = 0; i < 36; ++i) {
+        const double x = i * 31.0 + (i % 4) * 7, yy = 230 + (i * 53 % 300);
+        for (int k = -1; k <= 1; ++k) content::line(cr, {x, yy}, {x + k * 10, yy - 24}, 4, Colour::hex(0x3a5a3a));
+    }
+    for (int i = 0; i < 30; ++i) {
+        const double x = std::fmod(i * 137.0 + 20, c.width), yy = 240 + std::fmod(i * 71.0, 300.0);
+        content::ellipse(cr, x, yy, 10, 5, content::flat(i % 2 ? Colour::hex(0xc8601a) : Colour::hex(0x8a3a2a), 3));
+    }
+    content::circle(cr, 760, 400, 40, outlined(Colour::hex(0xf2ecd8), 5));
+    content::roundedRect(cr, 738, 420, 44, 30, 8, outlined(Colour::hex(0xf2ecd8), 5));
+    content::circle(cr, 745, 395, 11, content::flat(kOutline, 0));
+    content::circle(cr, 775, 395, 11, content::flat(kOutline, 0));
+    for (int k = 0; k < 3; ++k) {
+        const double cx = 420 + k * 44.0, h = 70 - k * 16.0, base = 420;
+        content::roundedRect(cr, cx - 12, base - h, 24, h, 4, outlined(Colour::hex(0xf2ecd8), 4));
+        glow(cr, cx, base - h - 14, 40, kGlow, 0.5);
+        content::smoothShape(cr, {{cx - 7, base - h - 2}, {cx, base - h - 30}, {cx + 7, base - h - 2}}, content::flat(kGlow, 3));
+    }
     // Bones in the grass.
     content::capsule(cr, {520, 300}, {610, 290}, 9, outlined(Colour::hex(0xf2ecd8), 4));
     for (Point e : {Point{520, 300}, Point{610, 290}}) {
         content::circle(cr, e.x, e.y - 9, 10, outlined(Colour::hex(0xf2ecd8), 4));
         content::circle(cr, e.x, e.y + 9, 10, outlined(Colour::hex(0xf2ecd8), 4));
     }
+    ground::bottomShade(cr, c.width, c.height, 260, 0.45);
 }
 
 void nightClouds(const PaintContext& c, double size, double seed) {
@@ -215,7 +256,7 @@ StageArt halloweenStage() {
              critters::crow(c.cr, {c.width / 2.0, c.height - 30.0}, c.phase(), true);
          }},
         {"brumeBas", ElementKind::single, 1200, 220, 0, -0.3, "Default", 20, 1, FrameNaming::plain,
-         "drift right 0.002, second copy at first copy's x - W", [](const PaintContext& c) { mist(c, 0.3, 2.0); }},
+         "drift right 0.002, second copy at first copy's x - W", [](const PaintContext& c) { mist(c, 0.18, 2.0); }},
         {"avant", ElementKind::backdrop, 1080, 560, 0, -0.86, "AvantPlan1", 0, 1, FrameNaming::plain,
          "iron fence, pumpkins and bones in front (three-layer backdrop)", fence},
         {"lueur2", ElementKind::single, 320, 320, 0.36, -0.74, "AvantPlan1", 1, 1, FrameNaming::plain,

@@ -4,6 +4,7 @@
 
 #include "world/critters.h"
 #include "world/stage_art.h"
+#include "world/stage_ground.h"
 
 namespace world {
 
@@ -39,14 +40,51 @@ void background(const PaintContext& c) {
                          content::flat(Colour::hex(0x2a2a33), 0));
     }
     cairo_restore(cr);
-    // Checker floor.
-    for (int row = 0; row * 90.0 < c.height - floorTop; ++row)
-        for (int col = 0; col < 13; ++col) {
-            content::setColour(cr, (row + col) % 2 ? Colour::hex(0xe8eef0) : Colour::hex(0xb8c4cc));
-            cairo_rectangle(cr, col * 90.0 - 45 * (row % 2), floorTop + row * 90.0, 90, 90);
-            cairo_fill(cr);
+    // Checker floor in perspective, with a drain, a puddle of goo, cables and two toxic drums.
+    const ground::Floor f;
+    for (int r = 0; r < 14; ++r)
+        for (int k = -10; k < 10; ++k) {
+            const double v0 = r / 14.0 * 1.1, v1 = (r + 1) / 14.0 * 1.1, u0 = k * 0.09, u1 = u0 + 0.09;
+            ground::shape(cr, f, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}},
+                          content::flat((r + k) % 2 ? Colour::hex(0xe8eef0) : Colour::hex(0xb8c4cc), 0));
         }
+    ground::scatter(f, 50, -0.6, 0.6, 0.1, 1.0, 9.0, [&](Point at, double size, int i) {
+        content::ellipse(cr, at.x, at.y, (8 + i % 4 * 5) * size, 2 * size, content::flat(Colour::hex(0x6a7a88, 0.3), 0));
+    });
+    const Point drain = f.at(-0.12, 0.55);
+    const double ds = f.scale(0.55);
+    content::ellipse(cr, drain.x, drain.y, 70 * ds, 22 * ds, outlined(Colour::hex(0x6a7684), 5));
+    for (int i = -2; i <= 2; ++i)
+        content::line(cr, {drain.x + i * 22 * ds, drain.y - 14 * ds}, {drain.x + i * 22 * ds, drain.y + 14 * ds}, 5, Colour::hex(0x3a4250));
+    const Point goo = f.at(0.02, 0.8);
+    content::smoothShape(cr, {{goo.x - 120, goo.y}, {goo.x - 60, goo.y - 26}, {goo.x + 40, goo.y - 22}, {goo.x + 110, goo.y - 4},
+                              {goo.x + 70, goo.y + 22}, {goo.x - 40, goo.y + 26}},
+                         outlined(kGoo.withAlpha(0.85), 5));
+    content::ellipse(cr, goo.x - 30, goo.y - 8, 30, 6, content::flat(Colour::hex(0xeaffd8, 0.8), 0));
+    for (int k = 0; k < 2; ++k) {
+        std::vector<Point> cable;
+        for (int i = 0; i <= 16; ++i) {
+            const double t = i / 16.0;
+            cable.push_back(f.at(-0.6 + t * 1.2, 0.3 + 0.5 * k + 0.08 * std::sin(t * 7 + k * 2)));
+        }
+        content::polyline(cr, cable, 16 + 4 * k, kOutline);
+        content::polyline(cr, cable, 9 + 4 * k, k ? Colour::hex(0xe8333f) : Colour::hex(0x2a2a33));
+    }
     content::line(cr, {0, floorTop}, {double(c.width), floorTop}, 6, kOutline);
+    ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 34, 0.3);
+    for (int i = 0; i < 2; ++i) {
+        const double bx = i ? X(0.38) : X(-0.4), by = Y(-0.98 - i * 0.05);
+        content::ellipse(cr, bx, by + 8, 110, 22, content::flat(Colour::hex(0x2a3040, 0.35), 0));
+        content::roundedRect(cr, bx - 90, by - 230, 180, 230, 16, outlined(Colour::hex(0xffd23d), 6));
+        for (double ry : {by - 180.0, by - 60.0}) content::line(cr, {bx - 90, ry}, {bx + 90, ry}, 8, Colour::hex(0xc89a1a));
+        content::circle(cr, bx, by - 120, 38, content::flat(Colour::hex(0x2a2a33), 4));
+        for (int k = 0; k < 3; ++k) {
+            const double a = -M_PI / 2 + k * 2 * M_PI / 3;
+            content::circle(cr, bx + std::cos(a) * 18, by - 120 + std::sin(a) * 18, 12, content::flat(Colour::hex(0xffd23d), 0));
+        }
+        content::ellipse(cr, bx, by - 230, 90, 18, outlined(Colour::hex(0xe8c030), 5));
+    }
+    ground::bottomShade(cr, c.width, c.height, Y(-0.62), 0.4);
 }
 
 void tank(cairo_t* cr, double x, double top, double bottom, double w) {
@@ -172,11 +210,11 @@ StageArt labStage() {
         {"PandaPepere", ElementKind::frames, 280, 360, 0.37, 0.04, "Default", 6, 10, FrameNaming::plain,
          "grandpa panda rocking in his chair with a cup of tea",
          [](const PaintContext& c) { critters::panda(c.cr, {c.width / 2.0 - 10, c.height - 30.0}, c.phase(), true); }},
-        {"brumeBas1", ElementKind::single, 1200, 220, 0, -0.5, "Default", 20, 1, FrameNaming::plain,
+        {"brumeBas1", ElementKind::single, 1200, 220, 0, -0.62, "Default", 20, 1, FrameNaming::plain,
          "drift left 0.001, second copy at x = W (dry-ice fog)",
-         [](const PaintContext& c) { vapour(c, Colour::hex(0xe8fff8), 0.35, 4.0); }},
+         [](const PaintContext& c) { vapour(c, Colour::hex(0xe8fff8), 0.18, 4.0); }},
         {"brumeBas0", ElementKind::single, 1200, 200, 0, -0.36, "Default", 21, 1, FrameNaming::plain,
-         "drift left 0.002, second copy at x = W", [](const PaintContext& c) { vapour(c, Colour::hex(0xe8fff8), 0.3, 5.0); }},
+         "drift left 0.002, second copy at x = W", [](const PaintContext& c) { vapour(c, Colour::hex(0xe8fff8), 0.16, 5.0); }},
     };
     s.hoop = {Colour::hex(0x5bd35b), Colour::hex(0x2a8a3a), kMetal, Colour::hex(0xe8f4f8), Colour::hex(0x2a8a3a),
               Colour::hex(0x5a6a80), Colour::hex(0x3a3a4a), HoopStyle::Net::cable, "atom"};
