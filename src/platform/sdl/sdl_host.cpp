@@ -182,6 +182,7 @@ bool SdlHost::pumpEvents() {
 }
 
 void SdlHost::handleWindowEvent(const SDL_WindowEvent& e) {
+    if (e.windowID != SDL_GetWindowID(window_)) return;  // another window of the process (a test's)
     if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocused(false);
     else if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocused(true);
 }
