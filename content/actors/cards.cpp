@@ -10,6 +10,8 @@
 namespace content::actors {
 
 namespace {
+constexpr double kCharacterCardScale = 0.74;
+
 Canvas cropped(const Canvas& source, int margin) {
     Box b = source.contentBounds();
     if (b.empty()) return Canvas(1, 1);
@@ -18,9 +20,11 @@ Canvas cropped(const Canvas& source, int margin) {
     return out;
 }
 
-// Fits a picture into a box, bottom-aligned for standing figures, centred otherwise.
-void fitInto(Canvas& target, const Canvas& picture, double x, double y, double w, double h, bool standing) {
-    double scale = std::min(w / picture.width(), h / picture.height());
+// Fits a picture into a box, bottom-aligned for standing figures, centred otherwise; never
+// larger than `largest`.
+void fitInto(Canvas& target, const Canvas& picture, double x, double y, double w, double h, bool standing,
+             double largest = 1e9) {
+    double scale = std::min({w / picture.width(), h / picture.height(), largest});
     double dx = x + (w - picture.width() * scale) / 2;
     double dy = standing ? y + h - picture.height() * scale : y + (h - picture.height() * scale) / 2;
     target.paint(picture, dx, dy, scale);
@@ -67,7 +71,9 @@ Canvas weaponFigure(const WeaponShape& weapon, double angleDegrees) {
 Canvas cardFace(const Canvas& figure, bool locked, bool standing) {
     Canvas card(kCardWidth, kCardHeight);
     double margin = standing ? 22 : 30;
-    fitInto(card, figure, margin, margin, kCardWidth - 2 * margin, kCardHeight - 2 * margin - (standing ? 8 : 0), standing);
+    // Characters share one scale where they fit, so a child stands shorter than a wizard.
+    fitInto(card, figure, margin, margin, kCardWidth - 2 * margin, kCardHeight - 2 * margin - (standing ? 8 : 0), standing,
+            standing ? kCharacterCardScale : 1e9);
     if (locked) card.applyPalette(Palette::silhouette);
     return card;
 }

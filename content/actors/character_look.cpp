@@ -185,7 +185,7 @@ const std::map<std::string, Finery>& fineries() {
         {"ScientistR", {P::checks, B::jetpack, S::cheer}},
         {"AstronotR", {P::stars, B::jetpack, S::peace}},
         {"DiablotinR", {P::flames, B::batWings, S::cheer}},
-        {"MermaidR", {P::hearts, B::bigCrown, S::point}},
+        {"MermaidR", {P::none, B::bigCrown, S::point}},
     };
     return table;
 }

@@ -41,7 +41,7 @@ struct Build {
 
 Build buildOf(Body body) {
     switch (body) {
-        case Body::kid: return {22, 0.86, 0.9, 0.9, 0.88};
+        case Body::kid: return {28, 0.86, 0.9, 0.9, 0.88};
         case Body::slim: return {-4, 0.84, 0.8, 0.84, 0.8};
         case Body::tall: return {-20, 0.96, 0.9, 0.9, 0.92};
         case Body::broad: return {-6, 1.34, 1.24, 1.02, 1.24};
@@ -386,7 +386,8 @@ private:
 
     void torsoDetails() {
         Point neck = foot(-6, -164);
-        if (L.pattern != Pattern::none) clippedToTorso([&] { pattern(); });
+        // A print goes on clothes, never on a bare chest.
+        if (L.pattern != Pattern::none && L.lower != Lower::tail) clippedToTorso([&] { pattern(); });
         if (has(L, kShells))
             for (double dx : {-22.0, 8.0}) ellipse(cr_, kFeet.x + dx, kFeet.y - 138, 15, 12, detail(L.top));
         if (has(L, kLabCoat)) {
@@ -1310,7 +1311,7 @@ BodyPose cardPose(CardPose stance) {
             p.expression = Expression::fierce;
             break;
         case CardPose::point:  // pointing ahead, the other hand on the hip
-            p.frontHand = foot(-116, -160);
+            p.frontHand = foot(-114, -138);
             p.backHand = foot(46, -100);
             p.elbowsOut = true;
             p.body.lean = -4;
