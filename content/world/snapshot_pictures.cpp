@@ -93,7 +93,7 @@ Canvas watchButton() {
     // The video icon: a camera body and its lens, white on the button.
     content::roundedRect(cr, 64, 62, 76, 66, 12, content::flat(kWhite, 7));
     content::polygon(cr, {{146, 86}, {176, 64}, {176, 126}, {146, 104}}, content::flat(kWhite, 7));
-    content::polygon(cr, {{90, 78}, {116, 95}, {90, 112}}, content::flat(Colour::hex(0xe8413a), 0));
+    content::polygon(cr, {{90, 78}, {116, 95}, {90, 112}}, content::flat(kOutline, 0));
     content::text(cr, "WATCH", 340, 120, 76, kWhite, content::Align::centre, true, 12);
     return c;
 }

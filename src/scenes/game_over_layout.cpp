@@ -59,7 +59,7 @@ GameObject& addBanner(Engine& engine, GameObject& panel, const GameOverRows& row
     const auto bannerSprite = ui("gameOverBanner");
     addImage(picture, bannerSprite, sizeAtWidth(bannerSprite, kBannerWidth, {kBannerWidth, 2 * kBannerHalfHeight}));
     auto& score = child(engine, "ScoreFin", banner, {0, kScoreY, 0});
-    score.addComponent<ScoreFinScript>().text = &addText(score, "0", 150, {kPlaqueWidth, 0.16f});
+    score.addComponent<ScoreFinScript>().text = &addText(score, "0", 150, {kPlaqueWidth, 0.14f});
     // "BEST" ends just left of the middle, the number starts just right of it.
     auto& bestLabel = child(engine, "BestLabel", banner, {-0.01f, kBestY, 0});
     auto& label = addText(bestLabel, "BEST", 60, {0.16f, 0.07f}, {1, 0.86f, 0.2f, 1});

@@ -30,7 +30,7 @@ GameOverRows gameOverRows(float h) {
     const float top = r.plaqueBottom - kUnderPlaque;
     const float space = top - (-h + kEdgeMargin);
     constexpr float kPad = 0.04f, kGap = 0.045f;
-    const float fill = std::clamp((space - fixed) / (2 * kPad + 2 * kGap), 0.3f, 1.0f);
+    const float fill = std::clamp((space - fixed) / (2 * kPad + 2 * kGap), 0.3f, 1.4f);
     const float pad = kPad * fill, gap = kGap * fill;
     const float stack = fixed + 2 * pad + 2 * gap;
     // Spare height goes partly above the card, so the block sits a little lower on tall screens.

@@ -22,7 +22,7 @@ inline constexpr float kBannerWidth = 0.7f;
 inline constexpr float kBannerHalfHeight = 0.091f;  // the 1000 × 260 ribbon at kBannerWidth
 inline constexpr float kPlaqueWidth = 0.34f;
 inline constexpr float kPlaqueTop = -0.075f, kPlaqueBottom = -0.32f;
-inline constexpr float kScoreY = -0.16f, kBestY = -0.27f;
+inline constexpr float kScoreY = -0.155f, kBestY = -0.27f;
 
 // Button sizes and spacing of the rows (world units).
 inline constexpr float kRestartHeight = 0.25f;   // the restart button, the tallest of its row

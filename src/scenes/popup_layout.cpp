@@ -64,7 +64,7 @@ GameObject& addPopUpDialog(platform::Engine& engine) {
         image = &addImage(o, ui("popupButton"), {0.33f, 0.12f});
         o.addComponent<platform::Button>().addListener([&script, click] { (script.*click)(); });
         auto& text = child(engine, std::string(name) + "Text", o, {0, 0.008f, 0});
-        label = &addText(text, "", 42, {0.3f, 0.09f});
+        label = &addText(text, "", 38, {0.31f, 0.09f});
         return o;
     };
     script.buttonLeft = &button(popup::kLeft, -0.18f, script.imageButtonLeft, script.textLeft,
