@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/log.h"
+#include "platform/online/player_file.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
@@ -74,7 +75,9 @@ platform::RecordingHeader describeRun(const Options& options, std::uint64_t seed
         auto contents = platform::Storage::readFile(it->path().string());
         if (!contents) continue;
         std::error_code relError;
-        h.files.push_back({fs::relative(it->path(), data, relError).generic_string(), std::move(*contents)});
+        const std::string relative = fs::relative(it->path(), data, relError).generic_string();
+        if (relative == platform::kOnlinePlayerFile) *contents = platform::redactedOnlinePlayer(*contents);
+        h.files.push_back({relative, std::move(*contents)});
     }
     std::sort(h.files.begin(), h.files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     return h;

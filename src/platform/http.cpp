@@ -25,6 +25,7 @@ struct TapState {
     struct InFlight {
         long sequence;
         std::shared_ptr<HttpRequest::State> worker, visible;
+        std::function<HttpResult(const HttpResult&)> recordAs;
     };
     std::vector<InFlight> inFlight;
 };
@@ -47,13 +48,13 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 }
 
 // A stand-in's answer meets the checks a real reply meets.
-HttpResult underTheSameRules(HttpResult answer, const std::string& url) {
+HttpResult underTheSameRules(HttpResult answer, const std::string& method, const std::string& url) {
     if (answer.ok() && answer.status != 0 && (answer.status < 200 || answer.status > 299))
         answer.error = HttpError::Status;
     if (answer.ok() && answer.body.size() > Http::kMaxBodyBytes) answer.error = HttpError::TooLarge;
     if (!answer.ok()) {
         answer.body.clear();
-        if (answer.reason.empty()) answer.reason = "GET " + url + ": " + toString(answer.error);
+        if (answer.reason.empty()) answer.reason = method + " " + url + ": " + toString(answer.error);
     }
     return answer;
 }
@@ -96,40 +97,55 @@ bool Http::isHttpAddress(const std::string& url) {
     });
 }
 
-std::shared_ptr<HttpRequest> Http::get(const std::string& url) {
+std::shared_ptr<HttpRequest> Http::get(const std::string& url) { return request(url, {}); }
+
+std::shared_ptr<HttpRequest> Http::request(const std::string& url, HttpOptions options) {
     auto state = std::make_shared<HttpRequest::State>();
     auto request = std::make_shared<HttpRequest>(url, state);
     auto& taps = tapState();
-    const long sequence = taps.next++;
-    if (taps.tap && taps.tap->replaying()) {
-        taps.tap->expect(sequence, std::move(state));
+    Tap* tap = options.recorded ? taps.tap : nullptr;
+    if (!options.recorded && replaying()) {
+        HttpResult cancelled;
+        cancelled.error = HttpError::Cancelled;
+        cancelled.reason = options.method + " " + url + ": not sent during a replay";
+        state->finish(std::move(cancelled));
+        return request;
+    }
+    const long sequence = tap ? taps.next++ : -1;
+    if (tap && tap->replaying()) {
+        tap->expect(sequence, std::move(state));
         return request;
     }
     auto answerNow = [&](HttpResult result) {
-        if (taps.tap) taps.tap->answered(sequence, true, result);
+        if (tap) tap->answered(sequence, true, options.recordAs ? options.recordAs(result) : result);
         state->finish(std::move(result));
     };
     if (!isHttpAddress(url)) {
         HttpResult refused;
         refused.error = HttpError::BadAddress;
-        refused.reason = "GET " + url + ": not an http or https address";
+        refused.reason = options.method + " " + url + ": not an http or https address";
         answerNow(std::move(refused));
         return request;
     }
     if (const auto& fn = standIn()) {
         if (auto answer = fn(url)) {
-            answerNow(underTheSameRules(std::move(*answer), url));
+            answerNow(underTheSameRules(std::move(*answer), options.method, url));
             return request;
         }
     }
-    if (taps.tap) {
+    if (tap) {
         auto worker = std::make_shared<HttpRequest::State>();
-        taps.inFlight.push_back({sequence, worker, state});
-        HttpWorker::start(std::move(worker), url, timeoutSetting());
+        taps.inFlight.push_back({sequence, worker, state, options.recordAs});
+        HttpWorker::start(std::move(worker), url, timeoutSetting(), std::move(options));
         return request;
     }
-    HttpWorker::start(std::move(state), url, timeoutSetting());
+    HttpWorker::start(std::move(state), url, timeoutSetting(), std::move(options));
     return request;
+}
+
+bool Http::replaying() {
+    const auto* tap = tapState().tap;
+    return tap && tap->replaying();
 }
 
 void Http::setTap(Tap* tap) {
@@ -147,7 +163,8 @@ void Http::publishArrivals() {
             ++it;
             continue;
         }
-        if (taps.tap) taps.tap->answered(it->sequence, false, it->worker->result);
+        if (taps.tap)
+            taps.tap->answered(it->sequence, false, it->recordAs ? it->recordAs(it->worker->result) : it->worker->result);
         it->visible->finish(it->worker->result);
         it = list.erase(it);
     }

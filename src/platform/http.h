@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +43,20 @@ struct HttpResult {
     std::string body;    // the reply's text when it succeeded, else empty
     std::string reason;  // why it failed, ready for the log
     bool ok() const { return error == HttpError::None; }
+};
+
+struct HttpResult;
+
+// What a request sends besides its address, and how recordings see it.
+struct HttpOptions {
+    std::string method = "GET";  // GET or POST
+    std::string body;            // sent with POST
+    std::vector<std::pair<std::string, std::string>> headers;
+    // false: the request stays out of recordings (it changes nothing a replay must reproduce, like
+    // an upload), and a replay never sends it; it fails at once as cancelled.
+    bool recorded = true;
+    // What a recording keeps of the reply, when not all of it (a secret left out).
+    std::function<HttpResult(const HttpResult&)> recordAs;
 };
 
 class HttpRequest {
@@ -72,6 +88,10 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
     static std::shared_ptr<HttpRequest> get(const std::string& url);
+    // Any request; a reply outside 2xx also carries the start of its body in `reason`.
+    static std::shared_ptr<HttpRequest> request(const std::string& url, HttpOptions options);
+    // A replay answers the requests from its recording.
+    static bool replaying();
 
     // The whole request (connect, send, receive) must finish within this many seconds.
     static void setTimeout(double seconds);

@@ -6,6 +6,7 @@
 #include "platform/local/local_game_service.h"
 #include "platform/local/local_time_endpoint.h"
 #include "platform/log.h"
+#include "platform/online/online_game_service.h"
 #include "platform/openal/audio_module.h"
 #include "platform/physics.h"
 #include "platform/render_module.h"
@@ -15,9 +16,11 @@
 namespace platform {
 namespace {
 
-// The game service of this run, chosen by the setting "gameService"; the local one is the default.
+// The game service of this run, chosen by the setting "gameService"; the local one is the default,
+// "online" shares the leaderboard through the score server at the setting "scoreServer".
 std::unique_ptr<EngineModule> createGameService(Engine& engine) {
     const std::string name = Settings::get("gameService");
+    if (name == "online") return std::make_unique<OnlineGameService>(engine);
     if (!name.empty() && name != "local")
         logWarning("gameService \"" + name + "\" is not part of this build; using the local game service");
     return std::make_unique<LocalGameService>(engine);

@@ -7,6 +7,11 @@
 #include "platform/trace.h"
 
 namespace platform {
+namespace {
+Recorder* current = nullptr;
+}
+
+Recorder* Recorder::active() { return current; }
 
 std::unique_ptr<Recorder> Recorder::start(const std::string& path, const RecordingHeader& header) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -14,16 +19,18 @@ std::unique_ptr<Recorder> Recorder::start(const std::string& path, const Recordi
         logError("cannot write the recording " + path);
         return nullptr;
     }
-    std::unique_ptr<Recorder> recorder(new Recorder(file));
+    std::unique_ptr<Recorder> recorder(new Recorder(file, path));
     std::vector<std::uint8_t> payload;
     RecordWriter(payload).header(header);
     const std::string start = fileStart() + block(payload);
     recorder->failed_ = std::fwrite(start.data(), 1, start.size(), file) != start.size() || std::fflush(file) != 0;
+    recorder->bytesWritten_ = static_cast<long>(start.size());
     recorder->splash(Input::splashFinished());  // where the host's start-up splash stands
     return recorder;
 }
 
-Recorder::Recorder(std::FILE* file) : file_(file), out_(buffer_) {
+Recorder::Recorder(std::FILE* file, std::string path) : file_(file), path_(std::move(path)), out_(buffer_) {
+    current = this;
     buffer_.reserve(64 * 1024);
     setEdgeTap(this);
     Http::setTap(this);
@@ -53,7 +60,8 @@ void Recorder::endFrame() {
         lastHash_ = hash;
     }
     ++frames_;
-    if (++framesInBlock_ >= kFramesPerBlock) seal();
+    if (++framesInBlock_ >= kFramesPerBlock || sealRequested_) seal();
+    sealRequested_ = false;
 }
 
 void Recorder::seal() {
@@ -71,6 +79,7 @@ void Recorder::seal() {
                          std::fflush(file_) == 0;
     if (!written && !failed_) logWarning("the recording could not be written in full (disk full?)");
     failed_ = failed_ || !written;
+    if (written) bytesWritten_ += 8 + static_cast<long>(buffer_.size());
     buffer_.clear();
 }
 
@@ -83,6 +92,7 @@ void Recorder::close() {
     if (edgeTap() == this) setEdgeTap(nullptr);
     Http::setTap(nullptr);
     Trace::setHashing(false);
+    if (current == this) current = nullptr;
 }
 
 void Recorder::pointer(PointerEventKind kind, int fingerId, Vec2 screen) {

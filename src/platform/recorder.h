@@ -33,6 +33,15 @@ public:
     void close();
 
     long frames() const { return frames_; }
+
+    // The recorder of this run, if one is recording.
+    static Recorder* active();
+    const std::string& path() const { return path_; }
+    // The block in progress is written at the end of this frame, so that the file then holds
+    // every frame so far in whole blocks (a run's recording sent before it ended).
+    void sealAfterFrame() { sealRequested_ = true; }
+    // Bytes of the file written so far.
+    long bytesWritten() const { return bytesWritten_; }
     static std::uint32_t foldHash(std::uint64_t hash) { return static_cast<std::uint32_t>(hash ^ (hash >> 32)); }
 
     void pointer(PointerEventKind kind, int fingerId, Vec2 screen) override;
@@ -47,10 +56,13 @@ public:
     void answered(long sequence, bool now, const HttpResult& result) override;
 
 private:
-    explicit Recorder(std::FILE* file);
+    Recorder(std::FILE* file, std::string path);
     void seal();
 
     std::FILE* file_;
+    std::string path_;
+    bool sealRequested_ = false;
+    long bytesWritten_ = 0;
     std::vector<std::uint8_t> buffer_;
     RecordWriter out_;
     int framesInBlock_ = 0;

@@ -17,6 +17,7 @@ const std::map<std::string, std::string>& defaults() {
         {"privacyPolicyUrl", "https://quillmoor.example/privacy"},
         {"storeUrl", "https://quillmoor.example/store"},
         {"gameService", "local"},
+        {"scoreServer", "http://127.0.0.1:8740"},  // the online game service's score server
         {"leaderboardId", "quillmoor.best"},
         {"achievementIds",
          "quillmoor.ach0,quillmoor.ach1,quillmoor.ach2,quillmoor.ach3,quillmoor.ach4,quillmoor.ach5,"

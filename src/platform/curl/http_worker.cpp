@@ -29,12 +29,13 @@ public:
         curl_global_cleanup();
     }
 
-    void start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeout) {
+    void start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeout, HttpOptions options) {
         std::lock_guard lock(mutex);
         pruneFinished();
         auto& transfer = transfers.emplace_back();
-        transfer.thread = std::thread([this, &transfer, state = std::move(state), url = std::move(url), timeout] {
-            state->finish(run(url, timeout));
+        transfer.thread = std::thread([this, &transfer, state = std::move(state), url = std::move(url), timeout,
+                                       options = std::move(options)] {
+            state->finish(run(url, timeout, options));
             transfer.finished.store(true);
         });
     }
@@ -59,7 +60,7 @@ private:
         }
     }
 
-    HttpResult run(const std::string& url, double timeout);
+    HttpResult run(const std::string& url, double timeout, const HttpOptions& options);
 
     std::mutex mutex;
     std::list<Transfer> transfers;  // a list: running threads hold references to their element
@@ -109,19 +110,40 @@ HttpError classify(CURLcode code, bool tooLarge) {
     }
 }
 
-HttpResult Workers::run(const std::string& url, double timeout) {
+// The start of an error reply's body, for the log: printable characters only.
+std::string errorBodyNote(const std::string& body) {
+    std::string note;
+    for (const char c : body) {
+        if (note.size() >= 200) break;
+        const auto u = static_cast<unsigned char>(c);
+        note += (u >= 0x20 && u < 0x7f) ? c : ' ';
+    }
+    return note.empty() ? note : " (" + note + ")";
+}
+
+HttpResult Workers::run(const std::string& url, double timeout, const HttpOptions& options) {
     HttpResult result;
+    const std::string& method = options.method;
     CURL* curl = curl_easy_init();
     if (!curl) {
         result.error = HttpError::NoConnection;
-        result.reason = "GET " + url + ": the HTTP client could not start";
+        result.reason = method + " " + url + ": the HTTP client could not start";
         return result;
     }
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : options.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
     Receiver receiver;
     char message[CURL_ERROR_SIZE] = {};
     const long timeoutMs = std::max(1L, static_cast<long>(timeout * 1000));
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    if (method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
@@ -144,21 +166,25 @@ HttpResult Workers::run(const std::string& url, double timeout) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     result.status = static_cast<int>(status);
 
     result.error = classify(code, receiver.tooLarge);
     if (result.error == HttpError::None && (status < 200 || status > 299)) result.error = HttpError::Status;
     switch (result.error) {
     case HttpError::None: result.body = std::move(receiver.body); break;
-    case HttpError::Status: result.reason = "GET " + url + ": the server answered " + std::to_string(status); break;
+    case HttpError::Status:
+        result.reason = method + " " + url + ": the server answered " + std::to_string(status);
+        if (method != "GET") result.reason += errorBodyNote(receiver.body);
+        break;
     case HttpError::TooLarge:
-        result.reason = "GET " + url + ": the reply is larger than " + std::to_string(Http::kMaxBodyBytes) + " bytes";
+        result.reason = method + " " + url + ": the reply is larger than " + std::to_string(Http::kMaxBodyBytes) + " bytes";
         break;
     case HttpError::Timeout:
-        result.reason = "GET " + url + ": no reply within " + std::to_string(timeoutMs) + " ms";
+        result.reason = method + " " + url + ": no reply within " + std::to_string(timeoutMs) + " ms";
         break;
     default:
-        result.reason = "GET " + url + ": " + (message[0] ? std::string(message) : curl_easy_strerror(code));
+        result.reason = method + " " + url + ": " + (message[0] ? std::string(message) : curl_easy_strerror(code));
         break;
     }
     return result;
@@ -166,8 +192,9 @@ HttpResult Workers::run(const std::string& url, double timeout) {
 
 }  // namespace
 
-void HttpWorker::start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeoutSeconds) {
-    workers().start(std::move(state), std::move(url), timeoutSeconds);
+void HttpWorker::start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeoutSeconds,
+                       HttpOptions options) {
+    workers().start(std::move(state), std::move(url), timeoutSeconds, std::move(options));
 }
 
 int HttpWorker::running() { return workers().running(); }

@@ -22,7 +22,8 @@ struct HttpRequest::State {
 
 class HttpWorker {
 public:
-    static void start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeoutSeconds);
+    static void start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeoutSeconds,
+                      HttpOptions options = {});
     // Transfers still running (tests use it to see that none is left behind).
     static int running();
 };

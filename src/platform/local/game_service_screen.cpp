@@ -117,7 +117,8 @@ void GameServiceScreen::showLeaderboard(const std::vector<Row>& rows) {
     };
     heading("HeaderRank", -0.33f, "RANK", TextAnchor::MiddleCenter);
     heading("HeaderScore", -0.02f, "SCORE", TextAnchor::MiddleCenter);
-    heading("HeaderDate", 0.26f, "DATE", TextAnchor::MiddleCenter);
+    const bool shared = !rows.front().player.empty();
+    heading("HeaderDate", 0.26f, shared ? "PLAYER" : "DATE", TextAnchor::MiddleCenter);
     for (std::size_t i = 0; i < rows.size() && i < 10; ++i) {
         const Row& r = rows[i];
         const float y = top - 0.06f - rowHeight * (static_cast<float>(i) + 0.5f);
@@ -128,8 +129,14 @@ void GameServiceScreen::showLeaderboard(const std::vector<Row>& rows) {
         auto& rank = text("Rank", row, {-0.33f, 0, 0}, {0.16f, rowHeight}, 64, std::to_string(r.rank));
         if (r.rank <= 3) rank.setColor(kGold);
         text("Score", row, {-0.02f, 0, 0}, {0.34f, rowHeight}, 72, r.score);
-        text("Date", row, {0.26f, 0, 0}, {0.34f, rowHeight}, 44, formatServiceDate(r.date)).setColor(kPale);
+        text("Date", row, {0.26f, 0, 0}, {0.34f, rowHeight}, 44, shared ? r.player : formatServiceDate(r.date))
+            .setColor(kPale);
     }
+}
+
+void GameServiceScreen::showNote(const std::string& note) {
+    if (!alive()) return;
+    text("LeaderboardNote", *body_, {0, -bodyHeight_ / 2 + 0.035f, 0}, {0.84f, 0.06f}, 36, note).setColor(kGold);
 }
 
 void GameServiceScreen::showAchievements(const std::vector<Cell>& cells) {

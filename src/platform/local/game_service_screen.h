@@ -27,6 +27,7 @@ public:
         int rank = 0;
         std::string score;
         std::int64_t date = 0;
+        std::string player;  // a shared board names its players instead of dating the scores
     };
     struct Cell {
         int index = 0;  // picks the badge picture
@@ -42,6 +43,8 @@ public:
 
     void showLeaderboard(const std::vector<Row>& rows);
     void showAchievements(const std::vector<Cell>& cells);
+    // One line at the foot of the panel (why a shared board is not shown, for one).
+    void showNote(const std::string& note);
 
     bool alive() const;
 

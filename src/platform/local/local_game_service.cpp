@@ -115,13 +115,22 @@ void LocalGameService::showAchievementsUI() {
     post([this] { openAchievements(); });
 }
 
-void LocalGameService::openLeaderboard(const std::string& leaderboardId) {
+void LocalGameService::openLeaderboard(const std::string& leaderboardId) { openLeaderboardWithNote(leaderboardId, {}); }
+
+void LocalGameService::openLeaderboardWithNote(const std::string& leaderboardId, const std::string& note) {
     std::vector<GameServiceScreen::Row> rows;
     int rank = 0;
-    for (const auto& s : store().scores(leaderboardId)) rows.push_back({++rank, std::to_string(s.value), s.date});
+    for (const auto& s : store().scores(leaderboardId)) rows.push_back({++rank, std::to_string(s.value), s.date, {}});
+    openLeaderboardScreen([&](GameServiceScreen& screen) {
+        screen.showLeaderboard(rows);
+        if (!note.empty()) screen.showNote(note);
+    });
+}
+
+void LocalGameService::openLeaderboardScreen(const std::function<void(GameServiceScreen&)>& fill) {
     screen_.reset();
     screen_ = std::make_unique<GameServiceScreen>(engine_, "LEADERBOARD", [this] { closeRequested_ = true; });
-    screen_->showLeaderboard(rows);
+    fill(*screen_);
 }
 
 void LocalGameService::openAchievements() {

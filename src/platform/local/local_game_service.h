@@ -40,6 +40,11 @@ public:
 
     void beginFrame() override;
 
+    // The leaderboard screen opened now: `fill` lays out its rows (another service's board).
+    void openLeaderboardScreen(const std::function<void(GameServiceScreen&)>& fill);
+    // This device's board, opened now, with a note at its foot.
+    void openLeaderboardWithNote(const std::string& leaderboardId, const std::string& note);
+
     // false: sign-in fails from now on and the player is signed out; true: sign-in works again.
     void setReachable(bool reachable);
     bool screenShowing() const;

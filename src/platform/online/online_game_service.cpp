@@ -1,0 +1,275 @@
+#include "platform/online/online_game_service.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "platform/local/game_service_screen.h"
+#include "platform/log.h"
+#include "platform/recorder.h"
+#include "platform/settings.h"
+#include "platform/storage.h"
+#include "platform/time.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kBoardRows = 10;
+constexpr const char* kUnreachableNote = "Score server out of reach: your scores on this device";
+
+std::string dataFile(const std::string& name) {
+    const std::string folder = Storage::persistentDataPath();
+    return folder.empty() ? std::string() : folder + "/" + name;
+}
+
+std::string shortName(const std::string& id, const std::optional<OnlinePlayer>& me) {
+    if (me && me->id == id) return LocalGameService::kPlayerName;
+    return "Player " + id.substr(0, 6);
+}
+
+// What a recording keeps of the registration: the id, never the token.
+HttpResult withoutToken(const HttpResult& reply) {
+    HttpResult kept = reply;
+    auto json = nlohmann::json::parse(reply.body, nullptr, false);
+    if (json.is_object() && json.contains("token")) {
+        json["token"] = "";
+        kept.body = json.dump();
+    }
+    return kept;
+}
+
+// A pending run's file: "<score>-<n>.qrec".
+std::optional<std::int64_t> pendingScore(const fs::path& file) {
+    const std::string name = file.stem().string();
+    const auto dash = name.find('-');
+    if (file.extension() != ".qrec" || dash == std::string::npos || dash == 0) return std::nullopt;
+    const std::string digits = name.substr(0, dash);
+    if (digits.size() > 12 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoll(digits);
+}
+
+std::vector<fs::path> pendingFiles() {
+    std::vector<fs::path> files;
+    const std::string folder = dataFile(OnlineGameService::kPendingFolder);
+    std::error_code ec;
+    if (folder.empty()) return files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (pendingScore(it->path())) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+OnlineGameService::OnlineGameService(Engine& engine) : engine_(engine), local_(engine) {
+    setGameService(this);  // in place of the local service, which installed itself
+}
+
+OnlineGameService::~OnlineGameService() {
+    if (gameService() == this) setGameService(nullptr);
+}
+
+std::string OnlineGameService::server() const {
+    std::string address = Settings::get("scoreServer");
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    return address;
+}
+
+void OnlineGameService::send(const std::string& path, HttpOptions options,
+                             std::function<void(const HttpRequest&)> then) {
+    waiting_.push_back({Http::request(server() + path, std::move(options)), std::move(then)});
+}
+
+void OnlineGameService::loadPlayer() {
+    if (playerLoaded_) return;
+    playerLoaded_ = true;
+    const std::string path = dataFile(kOnlinePlayerFile);
+    if (path.empty() || !Storage::exists(path)) return;
+    if (auto text = Storage::readFile(path)) player_ = parseOnlinePlayer(*text);
+    if (!player_) logWarning("online scores: " + path + " is damaged; this device registers again");
+}
+
+void OnlineGameService::registerPlayer() {
+    if (registering_ || player_ || dataFile(kOnlinePlayerFile).empty()) return;
+    registering_ = true;
+    HttpOptions options;
+    options.method = "POST";
+    options.recordAs = withoutToken;
+    send("/players", std::move(options), [this](const HttpRequest& reply) {
+        registering_ = false;
+        auto json = nlohmann::json::parse(reply.body(), nullptr, false);
+        if (!reply.ok() || !json.is_object() || !json.contains("id") || !json["id"].is_string() ||
+            !json.contains("token") || !json["token"].is_string()) {
+            log("online scores: not registered yet (" + (reply.ok() ? "a reply that is not a player" : reply.reason()) +
+                ")");
+            return;
+        }
+        OnlinePlayer player{json["id"].get<std::string>(), json["token"].get<std::string>()};
+        if (!writeOnlinePlayer(dataFile(kOnlinePlayerFile), player))
+            logWarning("online scores: cannot keep the player's file in the data folder");
+        player_ = std::move(player);
+        log("online scores: registered as " + player_->id);
+        uploadNext();
+    });
+}
+
+void OnlineGameService::authenticate(SignInCallback done) {
+    loadPlayer();
+    local_.authenticate(std::move(done));
+    registerPlayer();
+    uploadNext();
+}
+
+void OnlineGameService::loadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
+                                   LeaderboardCollection collection, LeaderboardTimeSpan timeSpan,
+                                   ScoresCallback done) {
+    if (!player_ || !isAuthenticated() || leaderboardId != platform::leaderboardId())
+        return local_.loadScores(leaderboardId, start, rowCount, collection, timeSpan, std::move(done));
+    send("/players/" + player_->id + "/rank", {},
+         [this, leaderboardId, start, rowCount, collection, timeSpan, done](const HttpRequest& reply) {
+             auto json = nlohmann::json::parse(reply.body(), nullptr, false);
+             if (!reply.ok() || !json.is_object() || !json.contains("score") || !json["score"].is_number_integer()) {
+                 // No score on the server yet, or no server: the device's own records answer.
+                 return local_.loadScores(leaderboardId, start, rowCount, collection, timeSpan, done);
+             }
+             LeaderboardScores result;
+             result.ok = true;
+             LeaderboardEntry own;
+             own.rank = json.value("rank", 0);
+             own.value = json["score"].get<std::int64_t>();
+             own.formattedValue = std::to_string(own.value);
+             own.playerName = LocalGameService::kPlayerName;
+             sentBest_ = std::max(sentBest_, own.value);
+             result.playerScore = own;
+             if (rowCount > 0) result.rows.push_back(own);
+             if (done) done(result);
+         });
+}
+
+void OnlineGameService::reportScore(std::int64_t score, const std::string& leaderboardId, ResultCallback done) {
+    local_.reportScore(score, leaderboardId, std::move(done));
+    if (!isAuthenticated() || leaderboardId != platform::leaderboardId() || score <= sentBest_) return;
+    auto* recorder = Recorder::active();
+    if (!recorder) {
+        log("online scores: this run is not being recorded; its score stays on this device");
+        return;
+    }
+    // The frame that reached the score is not written yet: the run goes out at the next frame.
+    recorder->sealAfterFrame();
+    claim_ = score;
+}
+
+void OnlineGameService::reportProgress(const std::string& achievementId, double percent, ResultCallback done) {
+    local_.reportProgress(achievementId, percent, std::move(done));
+}
+
+void OnlineGameService::keepRun(std::int64_t score) {
+    auto* recorder = Recorder::active();
+    const std::string folder = dataFile(kPendingFolder);
+    if (!recorder || folder.empty()) return;
+    auto bytes = Storage::readFile(recorder->path());
+    if (!bytes || static_cast<long>(bytes->size()) < recorder->bytesWritten()) {
+        logWarning("online scores: cannot read this run's recording; its score stays on this device");
+        return;
+    }
+    bytes->resize(static_cast<std::size_t>(recorder->bytesWritten()));
+    Storage::createFolder(folder);
+    const auto existing = pendingFiles();
+    const std::string name = std::to_string(score) + "-" + std::to_string(existing.size() + 1) + "-" +
+                             std::to_string(recorder->frames()) + ".qrec";
+    if (!Storage::writeFileAtomic(folder + "/" + name, *bytes).ok) {
+        logWarning("online scores: cannot keep this run to send; its score stays on this device");
+        return;
+    }
+    sentBest_ = std::max(sentBest_, score);
+    uploadNext();
+}
+
+void OnlineGameService::uploadNext() {
+    if (upload_ || !player_ || player_->token.empty() || Http::replaying()) return;
+    const auto files = pendingFiles();
+    if (files.empty()) return;
+    const fs::path file = files.front();
+    auto bytes = Storage::readFile(file.string());
+    if (!bytes) {
+        Storage::removeFile(file.string());
+        return;
+    }
+    HttpOptions options;
+    options.method = "POST";
+    options.body = std::move(*bytes);
+    options.headers = {{"Authorization", "Bearer " + player_->token}, {"Content-Type", "application/octet-stream"}};
+    options.recorded = false;
+    uploadFile_ = file.string();
+    upload_ = Http::request(server() + "/scores?score=" + std::to_string(*pendingScore(file)), std::move(options));
+}
+
+int OnlineGameService::pendingCount() const { return static_cast<int>(pendingFiles().size()); }
+
+void OnlineGameService::showLeaderboardUI(const std::string& leaderboardId) {
+    if (!isAuthenticated() || leaderboardId != platform::leaderboardId())
+        return local_.showLeaderboardUI(leaderboardId);
+    send("/leaderboard?top=" + std::to_string(kBoardRows), {}, [this, leaderboardId](const HttpRequest& board) {
+        if (!board.ok()) {
+            log("online scores: " + board.reason());
+            return openLocalBoard(leaderboardId, kUnreachableNote);
+        }
+        openSharedBoard(leaderboardId, board);
+    });
+}
+
+void OnlineGameService::openSharedBoard(const std::string& leaderboardId, const HttpRequest& board) {
+    const auto json = nlohmann::json::parse(board.body(), nullptr, false);
+    if (!json.is_object() || !json.contains("rows") || !json["rows"].is_array())
+        return openLocalBoard(leaderboardId, kUnreachableNote);
+    std::vector<GameServiceScreen::Row> rows;
+    for (const auto& r : json["rows"]) {
+        if (!r.is_object() || !r.contains("player") || !r["player"].is_string() || !r.contains("score")) continue;
+        rows.push_back({r.value("rank", 0), std::to_string(r.value("score", std::int64_t{0})), 0,
+                        shortName(r["player"].get<std::string>(), player_)});
+    }
+    local_.openLeaderboardScreen([&](GameServiceScreen& screen) {
+        screen.showLeaderboard(rows);
+        if (pendingCount() > 0) screen.showNote("Your latest score is waiting to be sent");
+    });
+}
+
+void OnlineGameService::openLocalBoard(const std::string& leaderboardId, const std::string& note) {
+    local_.openLeaderboardWithNote(leaderboardId, note);
+}
+
+void OnlineGameService::beginFrame() {
+    if (claim_) {
+        keepRun(*claim_);
+        claim_.reset();
+    }
+    if (upload_ && upload_->done()) {
+        const int status = upload_->status();
+        const bool keep = !upload_->ok() && (status == 0 || status == 429 || status == 503 || status >= 500);
+        if (upload_->ok()) log("online scores: score sent and counted: " + upload_->body());
+        else if (status == 409) log("online scores: the server had counted this run already");
+        else if (keep) log("online scores: not sent, kept to send later (" + upload_->reason() + ")");
+        else logWarning("online scores: the server refused the score (" + upload_->reason() + ")");
+        if (!keep) Storage::removeFile(uploadFile_);
+        upload_.reset();
+        retryIn_ = keep ? kRetrySeconds : 0;
+        if (!keep) uploadNext();
+    } else if (!upload_ && retryIn_ > 0) {
+        retryIn_ -= Time::unscaledDeltaTime();
+        if (retryIn_ <= 0) uploadNext();
+    }
+    // Answers delivered now, in the order asked; an answer that asks again is answered later.
+    for (std::size_t i = 0; i < waiting_.size();) {
+        if (!waiting_[i].request->done()) {
+            ++i;
+            continue;
+        }
+        Waiting w = std::move(waiting_[i]);
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+        w.then(*w.request);
+    }
+    local_.beginFrame();
+}
+
+}  // namespace platform
