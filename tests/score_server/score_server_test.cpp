@@ -1,33 +1,14 @@
 // The score server against a real redis-server of its own: players register, real recordings of
 // the game are replayed before their scores count, forged and repeated runs change nothing, bad
 // tokens and limits are refused with reasons, and Redis going away and coming back is survived.
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "score_server_fixture.h"
 
-#include <algorithm>
-#include <fstream>
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <thread>
-
+#include "platform/online/player_file.h"
 #include "platform/recording.h"
-#include "score_server.h"
-#include "support/redis_process.h"
-#include "support/trace_file.h"
 
 namespace {
 
-using nlohmann::json;
-using testing_support::RedisProcess;
-using testing_support::TempFolder;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace score_server_testing;
 
 struct RecordedRun {
     std::string recording;
@@ -49,7 +30,7 @@ RecordedRun recordRun(const TempFolder& dir, int seed, long frames) {
     return run;
 }
 
-class ScoreServerTest : public ::testing::Test {
+class ScoreServerTest : public ServerFixture {
 protected:
     static void SetUpTestSuite() {
         if (!RedisProcess::available()) return;
@@ -63,29 +44,11 @@ protected:
         delete high_;
         delete runs_;
     }
-
     void SetUp() override {
-        if (!RedisProcess::available()) GTEST_SKIP() << "redis-server is not installed (scripts/setup installs it)";
+        ServerFixture::SetUp();
+        if (IsSkipped()) return;
         ASSERT_GT(low_->score, 0) << "the short run scored nothing";
         ASSERT_GT(high_->score, low_->score) << "the two runs scored the same";
-        ASSERT_TRUE(redis.start());
-        scoreserver::Options options;
-        options.port = 0;
-        options.redisPort = redis.port();
-        options.workers = 2;
-        options.threads = 8;
-        options.program = QUILLMOOR_SCORE_SERVER_BINARY;
-        options.resources = QUILLMOOR_TEST_RESOURCES;
-        options.accessLog = false;
-        server = std::make_unique<scoreserver::ScoreServer>(options);
-        ASSERT_GT(server->bind(), 0);
-        serving = std::thread([this] { server->listen(); });
-        client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
-        client->set_read_timeout(120, 0);
-    }
-    void TearDown() override {
-        if (server) server->stop();
-        if (serving.joinable()) serving.join();
     }
 
     std::pair<std::string, std::string> registerPlayer() {
@@ -101,20 +64,16 @@ protected:
         return client->Post(("/scores?score=" + std::to_string(claim)).c_str(), headers, recording,
                             "application/octet-stream");
     }
-    json board() {
-        auto res = client->Get("/leaderboard?top=10");
-        EXPECT_TRUE(res && res->status == 200);
-        return res ? json::parse(res->body)["rows"] : json::array();
+    // The short run's recording with its header changed by `edit`.
+    static std::string edited(const std::function<void(platform::RecordingHeader&)>& edit) {
+        auto parsed = platform::readRecording(low_->recording);
+        edit(parsed.header);
+        return platform::encodeRecording(parsed);
     }
-    static std::string reason(const httplib::Result& res) { return json::parse(res->body).value("error", ""); }
 
     static TempFolder* runs_;
     static RecordedRun* low_;
     static RecordedRun* high_;
-    RedisProcess redis;
-    std::unique_ptr<scoreserver::ScoreServer> server;
-    std::thread serving;
-    std::unique_ptr<httplib::Client> client;
 };
 
 TempFolder* ScoreServerTest::runs_ = nullptr;
@@ -156,9 +115,7 @@ TEST_F(ScoreServerTest, ForgedAndRepeatedRunsChangeNothing) {
     EXPECT_EQ(res->status, 422);
     EXPECT_NE(reason(res).find("the replay scores " + std::to_string(low_->score)), std::string::npos) << res->body;
     // A recording edited to have been played on another seed: its frames no longer lead to its score.
-    auto edited = platform::readRecording(low_->recording);
-    edited.header.seed += 1;
-    res = submit(token, platform::encodeRecording(edited), low_->score);
+    res = submit(token, edited([](platform::RecordingHeader& h) { h.seed += 1; }), low_->score);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 422);
     EXPECT_NE(reason(res).find("does not reproduce"), std::string::npos) << res->body;
@@ -193,6 +150,17 @@ TEST_F(ScoreServerTest, BadRequestsAreRefusedWithAReason) {
         {"no claim", "Bearer " + token, "x", "", 400, "claimed score"},
         {"not a recording", "Bearer " + token, "not a recording at all", "5", 422, "not a recording"},
         {"over the limit", "Bearer " + token, std::string(2 * 1024 * 1024 + 1, 'q'), "5", 413, "larger than"},
+        {"a development run", "Bearer " + token,
+         edited([](platform::RecordingHeader& h) { h.settings.emplace_back("development", "true"); }),
+         std::to_string(low_->score), 422, "development setting development"},
+        {"another player's run", "Bearer " + token,
+         edited([](platform::RecordingHeader& h) {
+             h.files.push_back({platform::kOnlinePlayerFile, platform::formatOnlinePlayer({"00000000deadbeef", ""})});
+         }),
+         std::to_string(low_->score), 422, "another player"},
+        {"another build's run", "Bearer " + token,
+         edited([](platform::RecordingHeader& h) { h.gameVersion = "0.0.9"; }), std::to_string(low_->score), 422,
+         "recorded by quillmoor 0.0.9"},
     };
     for (const auto& c : cases) {
         httplib::Headers headers;

@@ -60,7 +60,7 @@ std::string ownProgram(const char* argv0) {
 // The child's side of a replay: one verdict as a JSON line on standard output.
 int verifyOne(int argc, char** argv) {
     std::string path, resources = QUILLMOOR_RESOURCES_DIR, player;
-    for (int i = 2; i + 1 < argc; i += 2) {
+    for (int i = 3; i + 1 < argc; i += 2) {
         const std::string arg = argv[i];
         if (arg == "--resources") resources = argv[i + 1];
         else if (arg == "--player") player = argv[i + 1];

@@ -1,7 +1,9 @@
 #include "platform/online/online_game_service.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "platform/local/game_service_screen.h"
@@ -67,6 +69,20 @@ OnlineGameService::OnlineGameService(Engine& engine) : engine_(engine), local_(e
 }
 
 OnlineGameService::~OnlineGameService() {
+    // A score on its way when the game closes: its answer is waited for a little, so that a
+    // counted run is not sent again next time (nor a refused one kept).
+    // The same for a registration, which would otherwise leave a player the game never heard of.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kExitWaitSeconds);
+    auto registration = std::find_if(waiting_.begin(), waiting_.end(),
+                                     [this](const Waiting& w) { return w.request == registration_; });
+    while (std::chrono::steady_clock::now() < until) {
+        Http::publishArrivals();
+        const bool registered = registration == waiting_.end() || registration->request->done();
+        if (registered && (!upload_ || upload_->done())) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (registration != waiting_.end() && registration->request->done()) registration->then(*registration->request);
+    if (upload_ && upload_->done()) finishUpload(false);
     if (gameService() == this) setGameService(nullptr);
 }
 
@@ -76,9 +92,10 @@ std::string OnlineGameService::server() const {
     return address;
 }
 
-void OnlineGameService::send(const std::string& path, HttpOptions options,
-                             std::function<void(const HttpRequest&)> then) {
+std::shared_ptr<HttpRequest> OnlineGameService::send(const std::string& path, HttpOptions options,
+                                                     std::function<void(const HttpRequest&)> then) {
     waiting_.push_back({Http::request(server() + path, std::move(options)), std::move(then)});
+    return waiting_.back().request;
 }
 
 void OnlineGameService::loadPlayer() {
@@ -96,8 +113,9 @@ void OnlineGameService::registerPlayer() {
     HttpOptions options;
     options.method = "POST";
     options.recordAs = withoutToken;
-    send("/players", std::move(options), [this](const HttpRequest& reply) {
+    registration_ = send("/players", std::move(options), [this](const HttpRequest& reply) {
         registering_ = false;
+        registration_.reset();
         auto json = nlohmann::json::parse(reply.body(), nullptr, false);
         if (!reply.ok() || !json.is_object() || !json.contains("id") || !json["id"].is_string() ||
             !json.contains("token") || !json["token"].is_string()) {
@@ -151,6 +169,7 @@ void OnlineGameService::reportScore(std::int64_t score, const std::string& leade
     local_.reportScore(score, leaderboardId, std::move(done));
     if (!isAuthenticated() || leaderboardId != platform::leaderboardId() || score <= sentBest_) return;
     auto* recorder = Recorder::active();
+    if (Http::replaying()) return;  // the run being replayed sent its score when it was played
     if (!recorder) {
         log("online scores: this run is not being recorded; its score stays on this device");
         return;
@@ -205,6 +224,20 @@ void OnlineGameService::uploadNext() {
     upload_ = Http::request(server() + "/scores?score=" + std::to_string(*pendingScore(file)), std::move(options));
 }
 
+void OnlineGameService::finishUpload(bool sendNext) {
+    const int status = upload_->status();
+    // No answer, too many at once, the server or its store down: the run waits for another try.
+    const bool keep = !upload_->ok() && (status == 0 || status == 429 || status >= 500);
+    if (upload_->ok()) log("online scores: score sent and counted: " + upload_->body());
+    else if (status == 409) log("online scores: the server had counted this run already");
+    else if (keep) log("online scores: not sent, kept to send later (" + upload_->reason() + ")");
+    else logWarning("online scores: the server refused the score (" + upload_->reason() + ")");
+    if (!keep) Storage::removeFile(uploadFile_);
+    upload_.reset();
+    retryIn_ = keep ? kRetrySeconds : 0;
+    if (!keep && sendNext) uploadNext();
+}
+
 int OnlineGameService::pendingCount() const { return static_cast<int>(pendingFiles().size()); }
 
 void OnlineGameService::showLeaderboardUI(const std::string& leaderboardId) {
@@ -212,7 +245,7 @@ void OnlineGameService::showLeaderboardUI(const std::string& leaderboardId) {
         return local_.showLeaderboardUI(leaderboardId);
     send("/leaderboard?top=" + std::to_string(kBoardRows), {}, [this, leaderboardId](const HttpRequest& board) {
         if (!board.ok()) {
-            log("online scores: " + board.reason());
+            log("online scores: the shared board cannot be read, showing this device's (" + board.reason() + ")");
             return openLocalBoard(leaderboardId, kUnreachableNote);
         }
         openSharedBoard(leaderboardId, board);
@@ -245,16 +278,7 @@ void OnlineGameService::beginFrame() {
         claim_.reset();
     }
     if (upload_ && upload_->done()) {
-        const int status = upload_->status();
-        const bool keep = !upload_->ok() && (status == 0 || status == 429 || status == 503 || status >= 500);
-        if (upload_->ok()) log("online scores: score sent and counted: " + upload_->body());
-        else if (status == 409) log("online scores: the server had counted this run already");
-        else if (keep) log("online scores: not sent, kept to send later (" + upload_->reason() + ")");
-        else logWarning("online scores: the server refused the score (" + upload_->reason() + ")");
-        if (!keep) Storage::removeFile(uploadFile_);
-        upload_.reset();
-        retryIn_ = keep ? kRetrySeconds : 0;
-        if (!keep) uploadNext();
+        finishUpload(true);
     } else if (!upload_ && retryIn_ > 0) {
         retryIn_ -= Time::unscaledDeltaTime();
         if (retryIn_ <= 0) uploadNext();

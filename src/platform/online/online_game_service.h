@@ -29,6 +29,7 @@ class OnlineGameService : public EngineModule, public GameService {
 public:
     static constexpr const char* kPendingFolder = "pending-scores";
     static constexpr double kRetrySeconds = 60;
+    static constexpr double kExitWaitSeconds = 10;
 
     explicit OnlineGameService(Engine& engine);
     ~OnlineGameService() override;
@@ -54,11 +55,13 @@ private:
         std::function<void(const HttpRequest&)> then;
     };
     std::string server() const;
-    void send(const std::string& path, HttpOptions options, std::function<void(const HttpRequest&)> then);
+    std::shared_ptr<HttpRequest> send(const std::string& path, HttpOptions options,
+                                      std::function<void(const HttpRequest&)> then);
     void loadPlayer();
     void registerPlayer();
     void keepRun(std::int64_t score);
     void uploadNext();
+    void finishUpload(bool sendNext);
     void openSharedBoard(const std::string& leaderboardId, const HttpRequest& board);
     void openLocalBoard(const std::string& leaderboardId, const std::string& note);
 
@@ -67,6 +70,7 @@ private:
     std::optional<OnlinePlayer> player_;
     bool playerLoaded_ = false;
     bool registering_ = false;
+    std::shared_ptr<HttpRequest> registration_;
     std::int64_t sentBest_ = 0;         // the best score sent or known on the server
     std::optional<std::int64_t> claim_;  // a new best whose run goes out once its frame is written
     std::vector<Waiting> waiting_;
