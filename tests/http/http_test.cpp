@@ -129,17 +129,7 @@ protected:
     }
 
     // A port nothing listens on: taken from the system, then given back.
-    static int closedPort() {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-        close(s);
-        return ntohs(addr.sin_port);
-    }
+    static int closedPort() { return testing_support::freePort(); }
 
     httplib::Server server;
     std::thread serverThread;

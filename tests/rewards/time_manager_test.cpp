@@ -81,17 +81,7 @@ TEST_F(TimeManagerTest, TheDriversTimeCommandAnswersItsRequestsAndCountsOnWithRe
 // ---- through the real HTTP client ----
 
 // A port where nothing listens: bound then closed.
-int closedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+int closedPort() { return testing_support::freePort(); }
 
 class LoopbackTimeTest : public GiftFixture {
 protected:

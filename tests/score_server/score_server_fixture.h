@@ -33,6 +33,7 @@ class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!RedisProcess::available()) GTEST_SKIP() << "redis-server is not installed (scripts/setup installs it)";
+        testing_support::clearProxies();  // the game's requests go to the loopback server itself
         ASSERT_TRUE(redis.start());
         scoreserver::Options options;
         options.port = 0;

@@ -28,6 +28,9 @@ private:
     bool open_ = false;
 };
 
+// A loopback port nothing listens on right now: taken from the system, then given back.
+int freePort();
+
 inline void clearProxies() {
     for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
         unsetenv(name);

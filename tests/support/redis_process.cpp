@@ -38,18 +38,6 @@ bool answersOn(int port) {
 
 }  // namespace
 
-int freePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 bool RedisProcess::available() { return runCommand("command -v redis-server >/dev/null 2>&1") == 0; }
 
 RedisProcess::RedisProcess() : port_(freePort()) {}

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "support/engine_fixture.h"
+#include "support/loopback.h"
 
 namespace testing_support {
-
-// A loopback port nothing listens on right now.
-int freePort();
 
 class RedisProcess {
 public:

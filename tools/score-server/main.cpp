@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "run_verifier.h"
+#include "server_common.h"
 #include "score_server.h"
 
 namespace {
@@ -105,12 +106,7 @@ int main(int argc, char** argv) {
     }
     options.program = ownProgram(argv[0]);
 
-    // The signals wait for a thread of their own, which stops the server: no work in a handler.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // inherited by every server thread
+    const sigset_t stopSignals = servercommon::blockStopSignals();  // before any server thread starts
 
     scoreserver::ScoreServer server(options);
     if (server.bind() < 0) {
@@ -121,15 +117,8 @@ int main(int argc, char** argv) {
                 options.bind.c_str(), server.port(), options.redisHost.c_str(), options.redisPort, options.workers);
     std::fflush(stdout);
 
-    std::thread waiter([&server, &stopSignals] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        std::fprintf(stderr, "quillmoor-score-server: %s, stopping\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
-        server.stop();
-    });
-    const bool served = server.listen();
-    if (!served) pthread_kill(waiter.native_handle(), SIGTERM);
-    waiter.join();
+    const bool served = servercommon::serveUntilSignal(
+        "quillmoor-score-server", stopSignals, [&] { return server.listen(); }, [&] { server.stop(); });
     std::printf("quillmoor-score-server stopped\n");
     return served ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_tokens.h"
+#include "server_common.h"
 
 namespace scoreserver {
 namespace {
@@ -20,28 +21,8 @@ constexpr int kDefaultTop = 10;
 constexpr int kMaxTop = 100;
 constexpr int kRowsAround = 2;
 
-std::string utcStamp() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
-}
-
-// Request lines come from outside: only printable ASCII reaches the log.
-std::string printable(const std::string& text, std::size_t limit = 200) {
-    std::string out;
-    for (const char c : text) {
-        if (out.size() >= limit) {
-            out += "...";
-            break;
-        }
-        const auto u = static_cast<unsigned char>(c);
-        out += (u >= 0x20 && u < 0x7f) ? c : '?';
-    }
-    return out;
-}
+using servercommon::printable;
+using servercommon::utcStamp;
 
 void answer(httplib::Response& res, int status, const json& body) {
     res.status = status;

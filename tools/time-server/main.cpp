@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "server_common.h"
 #include "time_server.h"
 
 namespace {
@@ -52,12 +53,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The signals wait for a thread of their own, which stops the server: no work in a handler.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // inherited by every server thread
+    const sigset_t stopSignals = servercommon::blockStopSignals();  // before any server thread starts
 
     timeserver::TimeServer server(options);
     if (server.bind() < 0) {
@@ -67,18 +63,8 @@ int main(int argc, char** argv) {
     std::printf("quillmoor-time-server listening on http://%s:%d/get-time.php\n", options.bind.c_str(), server.port());
     std::fflush(stdout);
 
-    std::thread waiter([&server, &stopSignals] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        std::fprintf(stderr, "quillmoor-time-server: %s, stopping\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
-        server.stop();
-    });
-    const bool served = server.listen();
-    if (!served) {
-        // Ended without a signal: wake the waiter so it can be joined.
-        pthread_kill(waiter.native_handle(), SIGTERM);
-    }
-    waiter.join();
+    const bool served = servercommon::serveUntilSignal(
+        "quillmoor-time-server", stopSignals, [&] { return server.listen(); }, [&] { server.stop(); });
     std::printf("quillmoor-time-server stopped\n");
     return served ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 
 #include <sys/socket.h>
 
+#include "server_common.h"
+
 namespace timeserver {
 namespace {
 
@@ -18,29 +20,8 @@ std::int64_t systemUnixSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::string utcStamp() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return text;
-}
-
-// Request lines come from outside: only printable ASCII reaches the log, so a client cannot
-// forge lines or send escape sequences to a terminal.
-std::string printable(const std::string& text, std::size_t limit = 200) {
-    std::string out;
-    for (const char c : text) {
-        if (out.size() >= limit) {
-            out += "...";
-            break;
-        }
-        const auto u = static_cast<unsigned char>(c);
-        out += (u >= 0x20 && u < 0x7f) ? c : '?';
-    }
-    return out;
-}
+using servercommon::printable;
+using servercommon::utcStamp;
 
 }  // namespace
 
