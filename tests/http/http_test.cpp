@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "support/engine_fixture.h"
 #include "support/loopback.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -84,18 +85,14 @@ protected:
             gate.wait();
             res.set_content("late", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
+        port = testing_support::serveOnLoopback(server, serverThread);
         ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_TRUE(server.is_running());
     }
 
     void TearDown() override {
         gate.open();
         waitForWorkers();
-        server.stop();
-        if (serverThread.joinable()) serverThread.join();
+        testing_support::stopServing(server, serverThread);
         Http::setTimeout(Http::kDefaultTimeoutSeconds);
         Http::setStandIn({});
         EngineFixture::TearDown();

@@ -19,6 +19,8 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "support/engine_fixture.h"
+#include "support/loopback.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -99,16 +101,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(700));  // a slow server
             res.set_content("1700000000", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
+        port = testing_support::serveOnLoopback(server, serverThread);
         ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::ofstream(dir.file("settings.json"))
             << "{\"timeEndpoint\": \"http://127.0.0.1:" << port << "/time\", \"storeUrl\": \"\"}\n";
     }
     void TearDown() override {
-        server.stop();
-        if (serverThread.joinable()) serverThread.join();
+        testing_support::stopServing(server, serverThread);
         platform::Settings::resetToDefaults();
     }
 

@@ -24,11 +24,11 @@ std::string readAll(const std::string& path) {
     return s.str();
 }
 
-// A process id written by `echo $!`, without its line end.
-std::string readPid(const std::string& path) {
-    std::string pid = readAll(path);
-    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
-    return pid;
+// A process id or display number a program wrote, without its line end.
+std::string firstWord(const std::string& path) {
+    std::string word = readAll(path);
+    while (!word.empty() && (word.back() == '\n' || word.back() == ' ')) word.pop_back();
+    return word;
 }
 
 bool have(const std::string& tool) { return runCommand("command -v " + tool + " >/dev/null 2>&1") == 0; }
@@ -49,24 +49,31 @@ TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTrace
         GTEST_SKIP() << "set QUILLMOOR_XVFB_TESTS=1 to click a real window under Xvfb for a minute";
     if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup adds them)";
     TempFolder dir;
-    const std::string display = ":" + std::to_string(90 + std::random_device{}() % 400);
-    const std::string x = "DISPLAY=" + display + " ";
-    runCommand("Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & echo $! > " + dir.file("xvfb.pid"));
-    bool up = false;
-    for (int i = 0; i < 100 && !up; ++i) {
+    // The server picks a free display and says which (other X servers may run on this machine, and
+    // a display taken by one of them would put this game's clicks into another's window).
+    runCommand("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + dir.file("display") +
+               " >/dev/null 2>&1 & echo $! > " + dir.file("xvfb.pid"));
+    std::string display;
+    for (int i = 0; i < 100 && display.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        up = runCommand(x + "xdotool getmouselocation >/dev/null 2>&1") == 0;
+        display = firstWord(dir.file("display"));
     }
-    const std::string xvfbPid = readPid(dir.file("xvfb.pid"));
+    const std::string x = "DISPLAY=:" + display + " ";
+    bool up = false;
+    for (int i = 0; i < 100 && !up && !display.empty(); ++i) {
+        up = runCommand(x + "xdotool getmouselocation >/dev/null 2>&1") == 0;
+        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::string xvfbPid = firstWord(dir.file("xvfb.pid"));
     if (!up) {
         runCommand("kill " + xvfbPid + " 2>/dev/null");
-        GTEST_SKIP() << "no X server could start on " << display;
+        GTEST_SKIP() << "no X server could start (display \"" << display << "\")";
     }
     const std::string game = testing_support::binaryPath();
     runCommand("env SDL_VIDEODRIVER=x11 " + x + game + " --seed 3 --data-dir " + dir.file("data") + " --trace " +
                dir.file("window.jsonl") + " --dump-state " + dir.file("window.json") + " >" + dir.file("window.log") +
                " 2>&1 & echo $! > " + dir.file("game.pid"));
-    const std::string gamePid = readPid(dir.file("game.pid"));
+    const std::string gamePid = firstWord(dir.file("game.pid"));
     std::string window;
     for (int i = 0; i < 100 && window.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

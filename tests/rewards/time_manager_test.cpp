@@ -17,6 +17,7 @@
 #include "rewards/gift_fixture.h"
 #include "rewards/time_reply.h"
 #include "support/loopback.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -111,17 +112,13 @@ protected:
             gate.wait();
             res.set_content("200000000", "text/plain");
         });
-        port = server.bind_to_any_port("127.0.0.1");
+        port = testing_support::serveOnLoopback(server, serverThread);
         ASSERT_GT(port, 0);
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_TRUE(server.is_running());
     }
     void TearDown() override {
         gate.open();
         GiftFixture::TearDown();
-        server.stop();
-        if (serverThread.joinable()) serverThread.join();
+        testing_support::stopServing(server, serverThread);
         platform::Http::setTimeout(platform::Http::kDefaultTimeoutSeconds);
     }
 
