@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -130,7 +131,9 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         int frames = 0;
         while (platform::Trace::recorded("time").size() < count && std::chrono::steady_clock::now() < deadline) {
+            const auto start = std::chrono::steady_clock::now();
             step();
+            longestFrame = std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             ++frames;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -153,6 +156,7 @@ protected:
     int port = 0;
     Gate gate;
     int framesWhileAsking = 0;
+    double longestFrame = 0;  // seconds
 };
 
 TEST_F(LoopbackTimeTest, AGoodReplyOffersTheGift) {
@@ -211,7 +215,10 @@ TEST_F(LoopbackTimeTest, FramesKeepRunningWhileARequestHangs) {
     openAsking(url("/late"));
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_GE(waited, 1.5) << "the requests waited for their timeout";
-    EXPECT_GE(framesWhileAsking, 200) << "the frames did not wait for them";
+    // No frame waits for the server: each one is short beside the two seconds the requests hang
+    // (on a busy machine a frame can still take tens of milliseconds, so no frame count is asked).
+    EXPECT_LT(longestFrame, 0.5) << "a frame waited for the request";
+    EXPECT_GE(framesWhileAsking, 20) << "the frames did not go on while the requests hung";
     EXPECT_GE(platform::Time::frameCount() - first, framesWhileAsking);
 }
 
