@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "match_fixture.h"
 #include "play/character_script.h"
 #include "play/halo_script.h"
@@ -62,6 +65,23 @@ TEST_F(CharacterScriptTest, OopsThenDeathThrowsTheWeaponOnce) {
     EXPECT_EQ(weapon.transform().position(), thrownAt) << "fin acts once";
     tapNextFrame();
     EXPECT_EQ(character().state, 10) << "a caught character swings no more";
+}
+
+// Thrown away, the weapon tumbles down and comes to rest lying on the ground, not standing on end
+// or hanging above it.
+TEST_F(CharacterScriptTest, TheThrownWeaponComesToLieFlatOnTheGround) {
+    startMatch();
+    auto& weapon = *character().weaponScript;
+    character().oops();
+    step(600);
+    const auto* floor = engine.find("Sol");
+    ASSERT_NE(floor, nullptr);
+    const float floorTop = floor->transform().position().y + 0.05f;
+    EXPECT_NEAR(body(weapon.gameObject()).velocity().y, 0, 1e-3f) << "at rest";
+    EXPECT_GT(weapon.transform().position().y, floorTop);
+    EXPECT_LT(weapon.transform().position().y, floorTop + 0.05f) << "on the ground";
+    const float turn = std::fmod(std::fabs(weapon.transform().rotation()), 180.0f);
+    EXPECT_LT(std::min(turn, 180 - turn), 3.0f) << "lying flat, at " << weapon.transform().rotation();
 }
 
 struct CaughtCase {
