@@ -34,16 +34,23 @@ std::pair<int, int> pngSize(const fs::path& path) {
     return {static_cast<int>(at(16)), static_cast<int>(at(20))};
 }
 
+// One whole installation for the suite (it copies the whole content).
 class InstallationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string output;
-        ASSERT_EQ(runCommand("cmake --install " + std::string(QUILLMOOR_BUILD_DIR) + " --prefix " + prefix.path(), &output), 0)
-            << output;
+    static void SetUpTestSuite() {
+        prefix = new TempFolder;
+        installed = runCommand("cmake --install " + std::string(QUILLMOOR_BUILD_DIR) + " --prefix " + prefix->path(),
+                               &installLog) == 0;
     }
+    static void TearDownTestSuite() {
+        delete prefix;
+        prefix = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(installed) << installLog; }
+
     // Runs the installed binary from the root folder (nothing relative to the build can help it).
     std::vector<nlohmann::json> runInstalled(const std::string& name) {
-        const std::string cmd = "cd / && " + prefix.file("bin/quillmoor") + " --headless --seed 2 --frames 40 --trace " +
+        const std::string cmd = "cd / && " + prefix->file("bin/quillmoor") + " --headless --seed 2 --frames 40 --trace " +
                                 work.file(name + ".jsonl") + " --data-dir " + work.file(name) + " --capture 30:" +
                                 work.file(name + ".png");
         std::string output;
@@ -51,11 +58,14 @@ protected:
         return testing_support::readTrace(work.file(name + ".jsonl"));
     }
 
-    TempFolder prefix, work;
+    static inline TempFolder* prefix = nullptr;
+    static inline bool installed = false;
+    static inline std::string installLog;
+    TempFolder work;
 };
 
 TEST_F(InstallationTest, TheInstalledGameRunsOnItsOwnCopyOfTheContent) {
-    const fs::path resources = fs::path(prefix.path()) / "share/quillmoor/resources";
+    const fs::path resources = fs::path(prefix->path()) / "share/quillmoor/resources";
     ASSERT_TRUE(fs::is_directory(resources / "Zombies"));
     EXPECT_FALSE(fs::exists(resources / "contact-sheet.png")) << "review sheets are not part of the game";
 
@@ -72,7 +82,14 @@ TEST_F(InstallationTest, TheInstalledGameRunsOnItsOwnCopyOfTheContent) {
         << missing[0].dump();
 }
 
-TEST_F(InstallationTest, TheDesktopGetsAMenuEntryAndTheIconAtEverySize) {
+TEST(DesktopEntryTest, TheDesktopGetsAMenuEntryAndTheIconAtEverySize) {
+    TempFolder prefix;
+    std::string log;
+    ASSERT_EQ(runCommand("cmake --install " + std::string(QUILLMOOR_BUILD_DIR) + " --component desktop --prefix " +
+                             prefix.path(),
+                         &log),
+              0)
+        << log;
     const fs::path share = fs::path(prefix.path()) / "share";
     const std::string entry = readAll(share / "applications/quillmoor.desktop");
     for (const char* line : {"[Desktop Entry]", "\nType=Application\n", "\nName=Quillmoor\n", "\nExec=quillmoor\n",

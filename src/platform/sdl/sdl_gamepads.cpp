@@ -5,6 +5,13 @@
 #include "platform/log.h"
 
 namespace platform {
+namespace {
+
+// Of the axis's 32767: pushed out past this, the stick steps; back within that, it is at rest again.
+constexpr int kStickPushed = 20000;
+constexpr int kStickAtRest = 10000;
+
+}  // namespace
 
 SdlGamepads::~SdlGamepads() {
     for (const auto& [id, controller] : open_) SDL_GameControllerClose(controller);
@@ -34,6 +41,19 @@ std::optional<Key> SdlGamepads::gameKey(Uint8 controllerButton) {
     }
 }
 
+std::optional<Key> SdlGamepads::stickStep(int& held, bool horizontal, int value) {
+    const int side = value > kStickPushed ? 1 : value < -kStickPushed ? -1 : 0;
+    if (side == 0) {
+        if (value > -kStickAtRest && value < kStickAtRest) held = 0;
+        return std::nullopt;
+    }
+    if (side == held) return std::nullopt;
+    held = side;
+    // SDL's y axis points down.
+    if (horizontal) return side > 0 ? Key::Right : Key::Left;
+    return side > 0 ? Key::Down : Key::Up;
+}
+
 void SdlGamepads::open(int deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || open_.count(id)) return;
@@ -52,6 +72,7 @@ void SdlGamepads::close(SDL_JoystickID instance) {
     if (it == open_.end()) return;
     SDL_GameControllerClose(it->second);
     open_.erase(it);
+    sticks_.erase(instance);
     log("gamepad disconnected");
 }
 
@@ -62,8 +83,14 @@ bool SdlGamepads::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
             if (const auto key = gameKey(e.cbutton.button); key && open_.count(e.cbutton.which)) InputState::keyDown(*key);
             return true;
+        case SDL_CONTROLLERAXISMOTION: {
+            const bool horizontal = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            if (!open_.count(e.caxis.which) || (!horizontal && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)) return true;
+            int& held = sticks_[e.caxis.which][horizontal ? 0 : 1];
+            if (const auto key = stickStep(held, horizontal, e.caxis.value)) InputState::keyDown(*key);
+            return true;
+        }
         case SDL_CONTROLLERBUTTONUP:
-        case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERDEVICEREMAPPED: return true;
         default: return false;
     }
