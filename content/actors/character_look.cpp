@@ -93,6 +93,7 @@ struct Figure {
     HeadShape head;
     Eyes eyes;
     CardPose pose;
+    Nose nose = Nose::button;
 };
 
 const std::map<std::string, Figure>& figures() {
@@ -100,37 +101,38 @@ const std::map<std::string, Figure>& figures() {
     using S = HeadShape;
     using E = Eyes;
     using P = CardPose;
+    using N = Nose;
     static const std::map<std::string, Figure> table{
-        {"Brat", {B::kid, S::round, E::dots, P::wave}},
-        {"Bratette", {B::kid, S::round, E::big, P::cheer}},
+        {"Brat", {B::kid, S::round, E::dots, P::wave, N::dot}},
+        {"Bratette", {B::kid, S::round, E::big, P::cheer, N::dot}},
         {"Basket", {B::tall, S::oval, E::narrow, P::point}},
-        {"Bunny", {B::kid, S::wide, E::dots, P::cheer}},
+        {"Bunny", {B::kid, S::wide, E::dots, P::cheer, N::dot}},
         {"Cat", {B::slim, S::wide, E::big, P::flex}},
-        {"Cowboy", {B::broad, S::square, E::narrow, P::hips}},
+        {"Cowboy", {B::broad, S::square, E::narrow, P::hips, N::round}},
         {"Cowgirl", {B::slim, S::oval, E::round, P::wave}},
-        {"Diablotin", {B::kid, S::pointed, E::round, P::flex}},
+        {"Diablotin", {B::kid, S::pointed, E::round, P::flex, N::hook}},
         {"Dog", {B::round, S::wide, E::dots, P::wave}},
-        {"Explorer", {B::slim, S::oval, E::round, P::point}},
-        {"Gothique", {B::slim, S::pointed, E::sleepy, P::hips}},
-        {"Grandma", {B::round, S::wide, E::smiling, P::wave}},
-        {"Wizard", {B::tall, S::oval, E::narrow, P::point}},
-        {"Mermaid", {B::slim, S::oval, E::big, P::wave}},
-        {"Sorciere", {B::tall, S::pointed, E::sleepy, P::point}},
-        {"Roller", {B::slim, S::round, E::big, P::cheer}},
-        {"Indy", {B::regular, S::square, E::round, P::hips}},
+        {"Explorer", {B::slim, S::oval, E::round, P::point, N::dot}},
+        {"Gothique", {B::slim, S::pointed, E::sleepy, P::hips, N::dot}},
+        {"Grandma", {B::round, S::wide, E::smiling, P::wave, N::round}},
+        {"Wizard", {B::tall, S::oval, E::narrow, P::point, N::long_}},
+        {"Mermaid", {B::slim, S::oval, E::big, P::wave, N::dot}},
+        {"Sorciere", {B::tall, S::pointed, E::sleepy, P::point, N::long_}},
+        {"Roller", {B::slim, S::round, E::big, P::cheer, N::dot}},
+        {"Indy", {B::regular, S::square, E::round, P::hips, N::hook}},
         {"Faucheuse", {B::tall, S::oval, E::round, P::point}},
-        {"Viking", {B::broad, S::square, E::narrow, P::flex}},
-        {"Trendy", {B::slim, S::square, E::sleepy, P::hips}},
-        {"Samurai", {B::broad, S::square, E::narrow, P::peace}},
-        {"Tennis", {B::tall, S::oval, E::round, P::cheer}},
+        {"Viking", {B::broad, S::square, E::narrow, P::flex, N::round}},
+        {"Trendy", {B::slim, S::square, E::sleepy, P::hips, N::round}},
+        {"Samurai", {B::broad, S::square, E::narrow, P::peace, N::hook}},
+        {"Tennis", {B::tall, S::oval, E::round, P::cheer, N::dot}},
         {"Otaku", {B::round, S::wide, E::big, P::peace}},
-        {"Vampire", {B::tall, S::pointed, E::sleepy, P::point}},
-        {"Princesse", {B::slim, S::oval, E::big, P::wave}},
-        {"King", {B::round, S::wide, E::round, P::hips}},
-        {"Scientist", {B::regular, S::oval, E::round, P::point}},
+        {"Vampire", {B::tall, S::pointed, E::sleepy, P::point, N::hook}},
+        {"Princesse", {B::slim, S::oval, E::big, P::wave, N::dot}},
+        {"King", {B::round, S::wide, E::round, P::hips, N::round}},
+        {"Scientist", {B::regular, S::oval, E::round, P::point, N::round}},
         {"Astronot", {B::broad, S::round, E::dots, P::peace}},
         {"Dresseur", {B::regular, S::round, E::round, P::point}},
-        {"Joker", {B::slim, S::pointed, E::round, P::cheer}},
+        {"Joker", {B::slim, S::pointed, E::round, P::cheer, N::round}},
     };
     return table;
 }
@@ -142,6 +144,7 @@ void applyFigure(CharacterLook& l) {
     l.headShape = it->second.head;
     l.eyes = it->second.eyes;
     l.cardPose = it->second.pose;
+    l.nose = it->second.nose;
 }
 
 // What an edition adds over its plain look, beyond its colours.

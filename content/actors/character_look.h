@@ -27,6 +27,8 @@ enum class HeadShape { round, oval, square, wide, pointed };
 
 enum class Eyes { round, dots, big, sleepy, narrow, smiling };
 
+enum class Nose { button, dot, round, long_, hook };
+
 // How the character stands on the shop card.
 enum class CardPose { wave, hips, cheer, flex, point, peace };
 
@@ -87,6 +89,7 @@ struct CharacterLook {
     Body body = Body::regular;
     HeadShape headShape = HeadShape::round;
     Eyes eyes = Eyes::round;
+    Nose nose = Nose::button;
     CardPose cardPose = CardPose::wave;
     Pattern pattern = Pattern::none;
     Bling bling = Bling::none;

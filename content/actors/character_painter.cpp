@@ -920,13 +920,34 @@ private:
         } else if (L.face == Face::clown) {
             circle(cr_, kHead.x - 58, kHead.y + 16, 11, st(Colour::hex(0xd7263d), kDetail));
         } else {
-            ellipse(cr_, kHead.x - 56, kHead.y + 18, 9, 8, detail(L.skin.shade(0.08)));
+            nose();
         }
         if (L.face == Face::moustache || L.face == Face::beard || L.face == Face::longBeard) {
             Colour h = L.hairColour;
             for (double dx : {-46.0, -24.0}) ellipse(cr_, kHead.x + dx, kHead.y + 30, 14, 7, detail(h));
         }
         mouth(m);
+    }
+
+    void nose() {
+        Style skin = detail(L.skin.shade(0.08));
+        switch (L.nose) {
+            case Nose::button:
+                ellipse(cr_, kHead.x - 56, kHead.y + 18, 9, 8, skin);
+                return;
+            case Nose::dot:
+                ellipse(cr_, kHead.x - 54, kHead.y + 18, 6, 5, skin);
+                return;
+            case Nose::round:
+                ellipse(cr_, kHead.x - 58, kHead.y + 20, 15, 12, skin);
+                return;
+            case Nose::long_:  // a witch's point
+                smoothShape(cr_, around(kHead, {{-48, 2}, {-66, 14}, {-92, 30}, {-64, 30}, {-48, 28}}), skin);
+                return;
+            case Nose::hook:
+                smoothShape(cr_, around(kHead, {{-48, 2}, {-68, 8}, {-74, 30}, {-60, 28}, {-48, 26}}), skin);
+                return;
+        }
     }
 
     void beard() {
