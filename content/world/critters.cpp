@@ -780,6 +780,13 @@ void waves(cairo_t* cr, int width, int height, double phase) {
             content::arc(cr, x0, top + 4, 16, M_PI * 1.2, M_PI * 1.8, 5, foam);
         }
     }
+    // The pool's tiles seen through the water, and light dancing on them.
+    for (double y = 140; y < height; y += 46) content::line(cr, {0, y}, {double(width), y}, 3, Colour::hex(0x8ad0ff, 0.35));
+    for (double x = 40; x < width; x += 80) content::line(cr, {x, 140}, {x, double(height)}, 3, Colour::hex(0x8ad0ff, 0.35));
+    for (int i = 0; i < 9; ++i) {
+        const double x = std::fmod(i * 131.0 + phase * wavelength, width + 80.0) - 40, y = 150 + std::fmod(i * 57.0, height - 170.0);
+        content::polyline(cr, {{x - 26, y}, {x - 10, y - 6}, {x + 8, y}, {x + 26, y - 5}}, 4, Colour::hex(0xe8f8ff, 0.7));
+    }
 }
 
 void crow(cairo_t* cr, Point br, double phase, bool facingLeft) {

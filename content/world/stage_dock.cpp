@@ -50,8 +50,8 @@ void background(const PaintContext& c) {
     // to the top of tall screens.
     glow(cr, X(-0.09), Y(0.3), 150, Colour::hex(0xfff3a6), 0.45);
     sun(cr, X(-0.09), Y(0.3), 46, Colour::hex(0xffe04a), Colour::hex(0xfff3a6));
-    cloud(cr, X(-0.2), Y(0.98), 240, Colour::hex(0xffffff));
-    cloud(cr, X(0.24), Y(1.04), 180, Colour::hex(0xffffff));
+    cloud(cr, X(-0.22), Y(0.93), 220, Colour::hex(0xffffff));
+    cloud(cr, X(0.24), Y(0.89), 180, Colour::hex(0xffffff));
     // Distant volcano island and lighthouse on the horizon.
     ridge(cr, X(-0.55), X(-0.05), horizon, {Y(0.07), Y(0.14), Y(0.26), Y(0.22), Y(0.12), Y(0.07)},
           outlined(Colour::hex(0x6fbf6a), 5));
