@@ -40,7 +40,7 @@ void background(const PaintContext& c) {
             p.y += std::sin(k * 0.9 + i * 0.5) * 3 * f.scale(v);
             rake.push_back(p);
         }
-        content::polyline(cr, rake, 2 + 1.5 * f.scale(v), Colour::hex(0xb8aa8a));
+        content::polyline(cr, rake, 2 + 1.5 * f.scale(v), Colour::hex(0xa8987a));
     }
     for (Point m : {Point{-0.05, 0.45}, Point{0.25, 0.95}, Point{-0.32, 1.0}}) {
         const Point at = f.at(m.x, m.y);
@@ -89,6 +89,14 @@ void background(const PaintContext& c) {
         content::roundedRect(cr, lx - 44, base - 170, 88, 60, 8, outlined(stone, 5));
         content::roundedRect(cr, lx - 20, base - 158, 40, 36, 4, outlined(Colour::hex(0xffe07a), 4));
         content::polygon(cr, {{lx - 70, base - 170}, {lx, base - 220}, {lx + 70, base - 170}}, outlined(stone.shade(0.1), 5));
+    }
+    // Pebbles and moss clumps along the near edge of the garden.
+    for (int i = 0; i < 14; ++i) {
+        const double px = 30 + i * 78.0 + (i % 3) * 14, py = Y(-0.95 - (i % 4) * 0.035);
+        if (i % 2)
+            content::ellipse(cr, px, py, 34, 16, outlined(Colour::hex(0x9a968e), 5));
+        else
+            content::ellipse(cr, px, py, 44, 18, outlined(Colour::hex(0x5a9a3a), 5));
     }
     ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 30, 0.25);
     ground::bottomShade(cr, c.width, c.height, Y(-0.62), 0.4);

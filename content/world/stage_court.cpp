@@ -207,9 +207,15 @@ void foreground(const PaintContext& c) {
     const double kerb = y(-0.93);
     content::roundedRect(cr, -20, kerb, c.width + 40, 26, 6, outlined(Colour::hex(0x9aa2b8), 5));
     ground::skyGradient(cr, 0, kerb + 26, c.width, c.height - kerb - 26, {Colour::hex(0x2f7a4a), Colour::hex(0x24603a)});
-    for (int i = 0; i < 40; ++i) {
-        const double x = i * 28.0 + (i % 3) * 5, yy = kerb + 40 + (i * 37 % 90);
-        content::polygon(cr, {{x, yy + 18}, {x + 8, yy - 12}, {x + 16, yy + 18}}, content::flat(Colour::hex(0x3a8a52), 0));
+    for (int i = 0; i < 80; ++i) {
+        const double x = i * 14.0 + (i % 3) * 5, yy = kerb + 50 + (i * 37 % 170);
+        content::polygon(cr, {{x, yy + 18}, {x + 8, yy - 14}, {x + 16, yy + 18}}, content::flat(Colour::hex(i % 2 ? 0x4a9a62 : 0x1f5030), 0));
+    }
+    for (int i = 0; i < 12; ++i) {
+        const double x = 40 + i * 92.0, yy = kerb + 90 + (i * 53 % 130);
+        for (int k = 0; k < 5; ++k)
+            content::circle(cr, x + 8 * std::cos(k * 1.2566), yy + 8 * std::sin(k * 1.2566), 6, content::flat(Colour::hex(0xfff6e0), 2));
+        content::circle(cr, x, yy, 5, content::flat(Colour::hex(0xffd23d), 0));
     }
     // Ball rack on the left.
     const Colour frame = Colour::hex(0x3a3a4a);

@@ -51,13 +51,13 @@ void background(const PaintContext& c) {
             content::roundedRect(cr, a.x, a.y, b.x - a.x, b.y - a.y, 10,
                                  outlined((k + r) % 3 ? Colour::hex(0x7a6a8e) : Colour::hex(0x66587a), 4));
         }
-    ground::scatter(f, 90, -0.8, 0.8, 0.32, 1.0, 13.0, [&](Point at, double size, int i) {
+    ground::scatter(f, 170, -0.8, 0.8, 0.3, 1.0, 13.0, [&](Point at, double size, int i) {
         if (i % 3 == 0) {
             for (int k = -1; k <= 1; ++k)
                 content::line(cr, at, {at.x + k * 7 * size, at.y - 16 * size}, 2.5 * size, Colour::hex(0x4a6a4a));
         } else {
-            const Colour leaf = i % 3 == 1 ? Colour::hex(0xc8601a) : Colour::hex(0x8a3a2a);
-            content::ellipse(cr, at.x, at.y, 7 * size, 3 * size, content::flat(leaf, 2));
+            const Colour leaf = i % 3 == 1 ? Colour::hex(0xe07a2a) : Colour::hex(0xb04a30);
+            content::ellipse(cr, at.x, at.y, 9 * size, 4 * size, content::flat(leaf, 2.5));
         }
     });
     content::line(cr, {0, floorTop}, {double(c.width), floorTop}, 6, kOutline);
@@ -177,9 +177,9 @@ void fence(const PaintContext& c) {
         const double x = i * 31.0 + (i % 4) * 7, yy = 230 + (i * 53 % 300);
         for (int k = -1; k <= 1; ++k) content::line(cr, {x, yy}, {x + k * 10, yy - 24}, 4, Colour::hex(0x3a5a3a));
     }
-    for (int i = 0; i < 30; ++i) {
-        const double x = std::fmod(i * 137.0 + 20, c.width), yy = 240 + std::fmod(i * 71.0, 300.0);
-        content::ellipse(cr, x, yy, 10, 5, content::flat(i % 2 ? Colour::hex(0xc8601a) : Colour::hex(0x8a3a2a), 3));
+    for (int i = 0; i < 60; ++i) {
+        const double x = std::fmod(i * 137.0 + 20, c.width), yy = 240 + std::fmod(i * 71.0, 320.0);
+        content::ellipse(cr, x, yy, 12, 6, content::flat(i % 2 ? Colour::hex(0xe07a2a) : Colour::hex(0xb04a30), 3));
     }
     content::circle(cr, 760, 400, 40, outlined(Colour::hex(0xf2ecd8), 5));
     content::roundedRect(cr, 738, 420, 44, 30, 8, outlined(Colour::hex(0xf2ecd8), 5));
@@ -197,7 +197,7 @@ void fence(const PaintContext& c) {
         content::circle(cr, e.x, e.y - 9, 10, outlined(Colour::hex(0xf2ecd8), 4));
         content::circle(cr, e.x, e.y + 9, 10, outlined(Colour::hex(0xf2ecd8), 4));
     }
-    ground::bottomShade(cr, c.width, c.height, 260, 0.45);
+    ground::bottomShade(cr, c.width, c.height, 260, 0.3);
 }
 
 void nightClouds(const PaintContext& c, double size, double seed) {

@@ -48,8 +48,8 @@ void background(const PaintContext& c) {
             ground::shape(cr, f, {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}},
                           content::flat((r + k) % 2 ? Colour::hex(0xe8eef0) : Colour::hex(0xb8c4cc), 0));
         }
-    ground::scatter(f, 50, -0.6, 0.6, 0.1, 1.0, 9.0, [&](Point at, double size, int i) {
-        content::ellipse(cr, at.x, at.y, (8 + i % 4 * 5) * size, 2 * size, content::flat(Colour::hex(0x6a7a88, 0.3), 0));
+    ground::scatter(f, 90, -0.6, 0.6, 0.1, 1.05, 9.0, [&](Point at, double size, int i) {
+        content::ellipse(cr, at.x, at.y, (8 + i % 4 * 5) * size, 2 * size, content::flat(Colour::hex(0x4a5a68, 0.5), 0));
     });
     const Point drain = f.at(-0.12, 0.55);
     const double ds = f.scale(0.55);
@@ -83,6 +83,12 @@ void background(const PaintContext& c) {
             content::circle(cr, bx + std::cos(a) * 18, by - 120 + std::sin(a) * 18, 12, content::flat(Colour::hex(0xffd23d), 0));
         }
         content::ellipse(cr, bx, by - 230, 90, 18, outlined(Colour::hex(0xe8c030), 5));
+    }
+    // Floor vents along the near edge.
+    for (int i = 0; i < 4; ++i) {
+        const double vx = 40 + i * 280.0, vy = Y(-1.04);
+        content::roundedRect(cr, vx, vy, 200, 60, 8, outlined(Colour::hex(0x8a96a8), 5));
+        for (int k = 0; k < 6; ++k) content::line(cr, {vx + 20 + k * 32.0, vy + 12}, {vx + 20 + k * 32.0, vy + 48}, 6, Colour::hex(0x2a3040));
     }
     ground::bottomShade(cr, c.width, c.height, Y(-0.62), 0.4);
 }
