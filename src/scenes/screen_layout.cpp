@@ -51,7 +51,7 @@ void addCoinCounter(Engine& engine, GameObject& canvas, float top) {
     picture.rectTransform().setSizeDelta({0.09f, 0.09f});
 
     auto& amount = engine.createObject("TextCoins", &counter);
-    amount.transform().setLocalPosition({-0.03f, 0, 0});
+    amount.transform().setLocalPosition({-0.07f, 0, 0});  // the digits end a little short of the icon
     auto& text = amount.addComponent<platform::Text>();
     text.rectTransform().setSizeDelta({0.26f, 0.09f});
     text.setAlignment(platform::TextAnchor::MiddleRight);

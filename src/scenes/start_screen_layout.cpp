@@ -81,6 +81,12 @@ void addClosing(platform::Animator& animator, CanvasIntroScript& intro, float lo
     fin.track(TrackProperty::PositionY, "Buttons")
         .key(0, buttonsY)
         .key(kFinCanvasIntroLength, buttonsY - 0.5f, Interpolation::EaseIn);
+    // The gift leaves its corner before the pause button pops up there.
+    for (const char* name : {"ButtonGift", "TimeLabel"})
+        if (const GameObject* o = animator.gameObject().findChild(name)) {
+            const float y = o->transform().localPosition().y;
+            fin.track(TrackProperty::PositionY, name).key(0, y).key(0.15f, y + 0.4f, Interpolation::EaseIn);
+        }
     fin.addEvent(kFinCanvasIntroLength, [&intro] { intro.fin(); });
     animator.setDefaultState("Intro");
     animator.addTransition(platform::kAnyState, "finCanvasIntro", "finCanvasIntro");

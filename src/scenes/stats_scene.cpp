@@ -151,10 +151,10 @@ void layoutStatsScene(Engine& engine) {
     const float h = panels::halfHeight();
     const bool shortScreen = h < kShortHalfHeight;
     if (auto* title = canvas.findChild("Bandeau"); title && shortScreen) {
-        title->transform().setLocalPosition({0, h - 0.17f, 0});
-        title->transform().setLocalScale({0.68f, 0.68f, 1});
+        title->transform().setLocalPosition({-0.05f, h - 0.17f, 0});  // nearer the back button than the digits
+        title->transform().setLocalScale({0.6f, 0.6f, 1});
     }
-    const float top = shortScreen ? h - 0.27f : h - 0.53f;
+    const float top = shortScreen ? h - 0.31f : h - 0.53f;  // short: under the back button
     const float stripY = -h + 0.15f;
     const float bottom = stripY + kButtonsHeight / 2 + 0.02f;
     const float scale = std::min(1.0f, (top - bottom) / (3 * kCardPitch));

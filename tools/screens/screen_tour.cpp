@@ -145,17 +145,21 @@ bool ScreenTour::press(const std::string& button, int settleFrames) {
     return clicked;
 }
 
+platform::Vec2 ScreenTour::screenPoint(float x, float y) const {
+    if (auto& hook = platform::driverHooks().worldToScreen) return hook({x, y});
+    return {(x + 0.5f) * shape_.width, shape_.height * 0.5f + y * shape_.width};
+}
+
 void ScreenTour::tapWorld(float x, float y) {
-    platform::Vec2 s{(x + 0.5f) * shape_.width, shape_.height * 0.5f + y * shape_.width};
-    if (auto& hook = platform::driverHooks().worldToScreen) s = hook({x, y});
+    const platform::Vec2 s = screenPoint(x, y);
     platform::InputState::pointerDown(0, s);
     step();
     platform::InputState::pointerUp(0, s);
     step();
 }
 
-void ScreenTour::stop(const std::string& label, bool playing) {
-    if (visit_) (*visit_)(Stop{label, playing});
+void ScreenTour::stop(const std::string& label, bool playing, bool settled) {
+    if (visit_) (*visit_)(Stop{label, playing, settled});
 }
 
 // A tap on the start screen starts a run; the intro plays until the first salvo.
@@ -178,7 +182,7 @@ void ScreenTour::legStart() {
     stop("start");
     tapWorld(0, 0);
     step(12);
-    stop("intro, just tapped");
+    stop("intro, just tapped", false, false);
     step(40);
     stop("intro");
 }
@@ -217,11 +221,11 @@ void ScreenTour::legMatch() {
         for (int i = 0; i < 1200 && !levelUp->isDoitChanger(); ++i) play(1);
         for (int i = 0; i < 1200 && !levelUp->isMarche(); ++i) play(1);
         play(40);
-        stop("stage change");
+        stop("stage change", false, false);
         const int before = Variables::instance ? Variables::instance->getDeco() : -1;
         for (int i = 0; i < 600 && Variables::instance && Variables::instance->getDeco() == before; ++i) play(1);
         play(20);
-        stop("stage change, opening");
+        stop("stage change, opening", false, false);
     }
 }
 
@@ -300,16 +304,11 @@ void ScreenTour::legShop() {
     for (int page = 0;; ++page) {
         stop("shop page " + std::to_string(page + 1));
         if (page + 1 >= 12) break;
-        auto s = [&](float x) {
-            platform::Vec2 p{(x + 0.5f) * shape_.width, shape_.height * 0.5f + y * shape_.width};
-            if (auto& hook = platform::driverHooks().worldToScreen) p = hook({x, y});
-            return p;
-        };
-        platform::InputState::pointerDown(0, s(0.2f));
+        platform::InputState::pointerDown(0, screenPoint(0.2f, y));
         step();
-        platform::InputState::pointerMove(0, s(0.0f));
+        platform::InputState::pointerMove(0, screenPoint(0.0f, y));
         step();
-        platform::InputState::pointerUp(0, s(-0.2f));
+        platform::InputState::pointerUp(0, screenPoint(-0.2f, y));
         step(45);
     }
 }

@@ -32,6 +32,7 @@ const std::vector<Shape>& phoneShapes();
 struct Stop {
     std::string label;     // "game over, continue offered"
     bool playing = false;  // walkers are coming: their lane must stay clear of what can be tapped
+    bool settled = true;   // false while elements fly in or out (they may cross the screen's edges)
 };
 
 class ScreenTour {
@@ -63,8 +64,9 @@ private:
     void play(int frames);  // frames of play, tapping as a person would
     bool stepUntil(const std::function<bool()>& done, int maxFrames);
     bool press(const std::string& button, int settleFrames = 40);
+    platform::Vec2 screenPoint(float x, float y) const;  // a world point in screen pixels
     void tapWorld(float x, float y);
-    void stop(const std::string& label, bool playing = false);
+    void stop(const std::string& label, bool playing = false, bool settled = true);
     void startRun();
     bool dieWaiting();
 
