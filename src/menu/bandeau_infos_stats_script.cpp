@@ -15,12 +15,28 @@ void BandeauInfosStatsScript::awake() {
     if (!image) image = gameObject().getComponent<platform::Image>();
     if (!text && !gameObject().children().empty())
         text = gameObject().children().front()->getComponent<platform::Text>();
+    if (image) titleBanner_ = image->color();
+    if (text) {
+        titleColour_ = text->color();
+        title_ = text->text();
+    }
+}
+
+// "FULL" belongs to the ability that is full: another one's buy button brings the title back.
+void BandeauInfosStatsScript::restoreTitle() {
+    if (ancienneAction != kPlayShown) return;
+    if (image) image->setColor(titleBanner_);
+    if (text) {
+        text->setColor(titleColour_);
+        text->setText(title_);
+    }
 }
 
 void BandeauInfosStatsScript::gere() {
     const std::string quelle = selectedStat();
     auto* vars = Variables::instance;
     if (!quelle.empty() && vars && vars->getStatLevel(quelle) != Variables::combienNiveauxStat) {
+        restoreTitle();
         ancienneAction = kBuyShown;
         const int price = vars->getStatPrice(quelle);
         if (!buttonsBuyStatsScript) return;

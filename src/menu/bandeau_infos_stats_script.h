@@ -1,8 +1,12 @@
 // The info banner of the upgrades screen: decides which action button shows for the selected
-// ability, and turns red with "FULL" when that is the play button.
+// ability, and turns red with "FULL" when that is the play button; an ability with a level still to
+// buy gives the banner back its own title and colours.
 #pragma once
 
+#include <string>
+
 #include "platform/engine.h"
+#include "platform/math.h"
 
 namespace platform {
 class Image;
@@ -28,4 +32,10 @@ public:
     // (shown again only if it was not the last choice).
     void gere();
     void changement();
+
+private:
+    void restoreTitle();
+    platform::Color titleBanner_{1, 1, 1, 1};
+    platform::Color titleColour_{1, 1, 1, 1};
+    std::string title_;
 };

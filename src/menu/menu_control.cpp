@@ -1,5 +1,6 @@
 #include "menu/menu_control.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "audio/sounds_control.h"
@@ -25,6 +26,13 @@
 MenuControl* MenuControl::instance = nullptr;
 
 namespace {
+
+// A ring that sets the page title off its banner: light around black letters (black on the
+// purple video pages reads poorly), dark around the others.
+platform::Color titleOutline(platform::Color text) {
+    const bool black = std::max({text.r, text.g, text.b}) < 0.2f;
+    return black ? platform::Color{1, 1, 1, 1} : platform::Color{0.14f, 0.12f, 0.13f, 1};
+}
 
 constexpr float kBannerStep = 0.2f;
 constexpr int kCharacterVideoCode = 1000;
@@ -109,6 +117,7 @@ void MenuControl::gestionElements(int quellePage) {
             bandeau->setColor(title->banner);
         }
         textBandeau->setColor(title->textColour);
+        textBandeau->setOutline(true, titleOutline(title->textColour), 7);
         textBandeau->setText(title->text);
     }
     if (bandeauInfosScript) bandeauInfosScript->gere();

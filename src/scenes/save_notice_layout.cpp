@@ -17,7 +17,9 @@ platform::GameObject& addSaveNotice(platform::Engine& engine) {
     addCanvas(root, "AvantPlan1", kNoticeOrder);
     auto& script = root.addComponent<SaveNoticeScript>();
 
-    auto& banner = child(engine, "SaveNotice", root, {0, halfHeight() - 0.16f, 0});
+    // A strip along the bottom edge, like a toast: the top of the screen holds the progress bar,
+    // the coins and the score.
+    auto& banner = child(engine, "SaveNotice", root, {0, -halfHeight() + 0.06f, 0});
     addImage(banner, ui("white"), {0.9f, 0.07f}, kBand);
     auto& label = child(engine, "SaveNoticeText", banner);
     addText(label, SaveNoticeScript::kText, 40, {0.86f, 0.06f});

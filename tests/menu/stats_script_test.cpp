@@ -98,6 +98,25 @@ TEST_F(StatsScriptTest, TheLastDodgeLevelShowsItsOwnTextThePlayButtonAndFull) {
     EXPECT_EQ(upgrades[0]["coins"], 50);
 }
 
+TEST_F(StatsScriptTest, AnAbilityWithALevelToBuyAfterAFullOneGivesTheBannerItsTitleBack) {
+    vars().saviorPrices = {0, 0, 0, 0, 0, 0};
+    reopen();
+    const platform::Color titleBanner = stats().bandeauInfosStatsScript->image->color();
+    const platform::Color titleColour = stats().bandeauInfosStatsScript->text->color();
+    press("ButtonSavior");
+    ASSERT_EQ(banner(), "FULL");
+    step(6);
+    press("ButtonDodgeThis");
+    EXPECT_TRUE(shown(strip().buttonCoins));
+    EXPECT_EQ(banner(), "UPGRADES");
+    EXPECT_EQ(stats().bandeauInfosStatsScript->image->color(), titleBanner);
+    EXPECT_EQ(stats().bandeauInfosStatsScript->text->color(), titleColour);
+    step(6);
+    press("ButtonSavior");
+    EXPECT_EQ(banner(), "FULL") << "and the full one turns it red again";
+    EXPECT_EQ(stats().bandeauInfosStatsScript->image->color(), (platform::Color{1, 0, 0, 1}));
+}
+
 TEST_F(StatsScriptTest, AFullAbilityClickedTwiceDoesNotUnrollThePlayButtonAgain) {
     vars().saviorPrices = {0, 0, 0, 0, 0, 0};
     reopen();

@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/render.h"
+#include "platform/settings.h"
 #include "platform/storage.h"
 #include "platform/time.h"
 #include "platform/trace.h"
@@ -116,6 +117,7 @@ void ScreenTour::launch(const json& save) {
     // The network answers: the time endpoint gives the time and videos load.
     if (auto& time = platform::driverHooks().time) time(kServerTime);
     if (auto& ads = platform::driverHooks().ads) ads("fill");
+    platform::Settings::set("picturesDir", dataDir_ + "/pictures");
     engine_.loadSceneNow(scenes::firstSceneName());
     stepUntil([] { return GameControl::instance != nullptr; }, 120);
     step(30);
@@ -192,6 +194,18 @@ void ScreenTour::legMatch() {
     startRun();
     play(240);
     stop("match", true);
+    // A save that fails during play (the data folder is a file now): the notice comes down.
+    if (Variables::instance) {
+        const std::string folder = dataDir_ + "/data";
+        std::filesystem::rename(folder, folder + ".kept");
+        std::ofstream(folder) << "not a folder";
+        Variables::instance->saveGame();
+        play(30);
+        stop("match, progress not saved", true);
+        std::filesystem::remove(folder);
+        std::filesystem::rename(folder + ".kept", folder);
+        play(60);
+    }
     auto* match = GameControl::instance;
     if (match && match->barreDiscoScript) {
         match->barreDiscoScript->up(static_cast<int>(match->barreDiscoScript->getLevel()));
@@ -267,6 +281,8 @@ void ScreenTour::legGameOver() {
         stop("pop-up INTERNET over game over");
         press("PopUpButtonRight");
     }
+    press("ButtonScreenshot", 90);
+    stop("game over, photo saved");
     if (auto* offer = CanvasPolaScript::instance) {
         offer->ActivePola();
         step(60);
