@@ -88,8 +88,10 @@ TEST_F(OnlineGameServiceTest, ANewBestGoesOutWithItsRunAndTheRunReplaysWithoutTh
     EXPECT_NE(replay.find("the same trace as the recorded run"), std::string::npos) << replay;
 
     // A second run starts registered: its recording holds the player's file, token blanked, and
-    // still replays exactly.
-    play(kJustStart, 200);
+    // still replays exactly. The leaderboard button reports the best already sent: nothing goes out.
+    const std::string again = play(std::string(kJustStart) + "90 press ButtonLeaderboard\n", 200);
+    EXPECT_EQ(again.find("score sent"), std::string::npos) << again;
+    EXPECT_EQ(pending(), 0);
     const auto second = platform::readRecording(readAll(dir.file("run.qrec")));
     std::optional<platform::OnlinePlayer> recorded;
     for (const auto& f : second.header.files)
@@ -129,6 +131,7 @@ TEST_F(OnlineGameServiceTest, WithNoServerTheLeaderboardIsTheDevicesOwnAndSaysSo
 
     const std::string log = play(std::string(kJustStart) + "90 press ButtonLeaderboard\n", 900);
     EXPECT_NE(log.find("the shared board cannot be read, showing this device's"), std::string::npos) << log;
+    EXPECT_EQ(pending(), 1) << "the button reports the same best: nothing more to send";
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST_F(ScoreServerTest, BadRequestsAreRefusedWithAReason) {
         std::string what, authorization, body, claim;
         int status;
         std::string reason;
+        std::string type = "application/octet-stream";
     };
     const std::string wrongSecret = id + "." + std::string(64, 'a');
     const std::vector<Case> cases = {
@@ -158,6 +159,8 @@ TEST_F(ScoreServerTest, BadRequestsAreRefusedWithAReason) {
              h.files.push_back({platform::kOnlinePlayerFile, platform::formatOnlinePlayer({"00000000deadbeef", ""})});
          }),
          std::to_string(low_->score), 422, "another player"},
+        {"a recording sent as a form", "Bearer " + token, low_->recording, std::to_string(low_->score), 415,
+         "application/octet-stream", "application/x-www-form-urlencoded"},
         {"another build's run", "Bearer " + token,
          edited([](platform::RecordingHeader& h) { h.gameVersion = "0.0.9"; }), std::to_string(low_->score), 422,
          "recorded by quillmoor 0.0.9"},
@@ -166,7 +169,7 @@ TEST_F(ScoreServerTest, BadRequestsAreRefusedWithAReason) {
         httplib::Headers headers;
         if (!c.authorization.empty()) headers.emplace("Authorization", c.authorization);
         const std::string path = c.claim.empty() ? "/scores" : "/scores?score=" + c.claim;
-        auto res = client->Post(path.c_str(), headers, c.body, "application/octet-stream");
+        auto res = client->Post(path.c_str(), headers, c.body, c.type.c_str());
         ASSERT_TRUE(res) << c.what;
         EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
         EXPECT_NE(reason(res).find(c.reason), std::string::npos) << c.what << ": " << res->body;

@@ -54,6 +54,13 @@ std::int64_t unixMinute() {
 
 thread_local std::chrono::steady_clock::time_point requestStart;
 
+constexpr const char* kSendAsBytes = "send the recording as application/octet-stream";
+
+// A body sent as a form would be read as one (its fields mixed with the query's).
+bool isForm(const httplib::Request& req) {
+    return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+}
+
 }  // namespace
 
 std::string accessLogLine(const std::string& client, const std::string& method, const std::string& path, int status,
@@ -92,12 +99,16 @@ void ScoreServer::route() {
         return httplib::Server::HandlerResponse::Unhandled;
     });
     // Failures the library answers itself (a body over the limit, no such path) get a reason too.
-    s.set_error_handler([this](const httplib::Request&, httplib::Response& res) {
+    s.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;
-        if (res.status == 413)
+        if (res.status == 413 && isForm(req))  // the library caps form bodies at 8 KB
+            fail(res, 415, kSendAsBytes);
+        else if (res.status == 413)
             fail(res, 413, "the recording is larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
         else if (res.status == 404)
             fail(res, 404, "no such address");
+        else if (res.status == 400)
+            fail(res, 400, "a malformed request (a POST needs its Content-Length)");
         else
             fail(res, res.status, "the request cannot be served");
     });
@@ -130,6 +141,7 @@ void ScoreServer::route() {
                         "more than " + std::to_string(options_.submissionsPerMinute) +
                             " submissions in a minute; try again later");
         }
+        if (isForm(req)) return fail(res, 415, kSendAsBytes);
         const auto claim = plainNumber(req.get_param_value("score"), 12);
         if (!claim) return fail(res, 400, "the claimed score is missing or not a whole number (?score=N)");
         if (req.body.empty()) return fail(res, 400, "the body holds no recording");

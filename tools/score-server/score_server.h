@@ -8,7 +8,7 @@
 //   GET  /players/ID/rank       {"rank", "score", "player", "around": [rows]}; 404 before a first score
 //
 // Failures answer {"error": "why"}: 400 a bad request, 401 no, unknown or wrong token, 404 no such
-// thing, 409 a run already counted, 413 a body over the limit, 422 a run that does not replay to
+// thing, 409 a run already counted, 413 a body over the limit, 415 a body sent as a form, 422 a run that does not replay to
 // its claim, 429 too many submissions in a minute, 503 Redis down or every verifier busy.
 #pragma once
 

@@ -101,10 +101,12 @@ std::shared_ptr<HttpRequest> OnlineGameService::send(const std::string& path, Ht
 void OnlineGameService::loadPlayer() {
     if (playerLoaded_) return;
     playerLoaded_ = true;
+    for (const auto& file : pendingFiles()) sentBest_ = std::max(sentBest_, *pendingScore(file));
     const std::string path = dataFile(kOnlinePlayerFile);
     if (path.empty() || !Storage::exists(path)) return;
     if (auto text = Storage::readFile(path)) player_ = parseOnlinePlayer(*text);
     if (!player_) logWarning("online scores: " + path + " is damaged; this device registers again");
+    else sentBest_ = std::max(sentBest_, player_->best);
 }
 
 void OnlineGameService::registerPlayer() {
@@ -123,7 +125,7 @@ void OnlineGameService::registerPlayer() {
                 ")");
             return;
         }
-        OnlinePlayer player{json["id"].get<std::string>(), json["token"].get<std::string>()};
+        OnlinePlayer player{json["id"].get<std::string>(), json["token"].get<std::string>(), sentBest_};
         if (!writeOnlinePlayer(dataFile(kOnlinePlayerFile), player))
             logWarning("online scores: cannot keep the player's file in the data folder");
         player_ = std::move(player);
@@ -202,6 +204,11 @@ void OnlineGameService::keepRun(std::int64_t score) {
         return;
     }
     sentBest_ = std::max(sentBest_, score);
+    if (player_) {
+        player_->best = sentBest_;
+        if (!writeOnlinePlayer(dataFile(kOnlinePlayerFile), *player_))
+            logWarning("online scores: cannot keep the player's file in the data folder");
+    }
     uploadNext();
 }
 

@@ -14,12 +14,13 @@ std::optional<OnlinePlayer> parseOnlinePlayer(const std::string& text) {
     if (!json.is_object() || !json.contains("id") || !json["id"].is_string()) return std::nullopt;
     OnlinePlayer player{json["id"].get<std::string>(), {}};
     if (json.contains("token") && json["token"].is_string()) player.token = json["token"].get<std::string>();
+    if (json.contains("best") && json["best"].is_number_integer()) player.best = json["best"].get<std::int64_t>();
     if (player.id.empty()) return std::nullopt;
     return player;
 }
 
 std::string formatOnlinePlayer(const OnlinePlayer& player) {
-    return nlohmann::json{{"id", player.id}, {"token", player.token}}.dump() + "\n";
+    return nlohmann::json{{"id", player.id}, {"token", player.token}, {"best", player.best}}.dump() + "\n";
 }
 
 bool writeOnlinePlayer(const std::string& path, const OnlinePlayer& player) {

@@ -1,9 +1,11 @@
 // The online player's file in the private data folder: the id and the secret token the score
-// server gave at registration, as {"id": "...", "token": "..."}, readable by its owner only.
+// server gave at registration, and the best score sent, as {"id": "...", "token": "...",
+// "best": N}, readable by its owner only.
 // Recordings carry the data folder's files, so they carry this one with the token blanked: a
 // recording attached to a bug report or sent with a score never gives the token away.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,7 @@ inline constexpr const char* kOnlinePlayerFile = "online-player.json";
 struct OnlinePlayer {
     std::string id;
     std::string token;  // empty in a recording's copy
+    std::int64_t best = 0;  // the best score sent, so that an older best is not sent again
 };
 
 std::optional<OnlinePlayer> parseOnlinePlayer(const std::string& text);
