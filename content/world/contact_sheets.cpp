@@ -122,6 +122,7 @@ void interfaceSheet(const std::filesystem::path& root) {
     cells.push_back({"Sang 0 1 2", frames(root / "Sang", {"0", "1", "2"})});
     cells.push_back({"Sang 3 4 5", frames(root / "Sang", {"3", "4", "5"})});
     cells.push_back({"Bumps 0 2 5", frames(root / "Bumps", {"0", "2", "5"})});
+    cells.push_back({"App icon 512 64 32", frames(root / "App", {"icon512", "icon64", "icon32"})});
     SheetLayout layout;
     layout.columns = 8;
     layout.cellWidth = 260;

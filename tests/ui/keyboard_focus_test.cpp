@@ -208,6 +208,19 @@ TEST_F(KeyboardFocusTest, TheFocusedButtonShowsAYellowRingOutsideItsEdges) {
     EXPECT_LT(yellow.b, 0.3f);
     EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), {0.2f, 0.4f, 0.9f, 1}, 0.05f)) << "the button itself is not covered";
     EXPECT_TRUE(testing_support::near(pixelAt({0.1f + 40.0f / 1080, 0}), platform::Color::black(), 0.1f));
+
+    // A camera drawing into a picture (a photo of the screen) leaves the ring out.
+    platform::Camera* camera = platform::Camera::main();
+    auto photo = platform::RenderTexture::create(kWidth, kHeight, 24);
+    camera->setTargetTexture(photo);
+    camera->render();
+    platform::RenderTexture::setActive(photo);
+    const auto inPhoto = pixelAt({ring, 0});
+    const auto buttonInPhoto = pixelAt({0, 0});
+    platform::RenderTexture::setActive(nullptr);
+    camera->setTargetTexture(nullptr);
+    EXPECT_TRUE(testing_support::near(inPhoto, platform::Color::black(), 0.1f));
+    EXPECT_TRUE(testing_support::near(buttonInPhoto, {0.2f, 0.4f, 0.9f, 1}, 0.05f)) << "the photo has the button";
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ void SdlRenderer::renderCamera(Camera& camera) {
 
 void SdlRenderer::drawCamera(Camera* camera, SDL_Texture* target, int targetWidth, int targetHeight) {
     SDL_SetRenderTarget(renderer_, target);
+    drawingScreen_ = target == screen_;
     SDL_Rect viewport{0, 0, targetWidth, targetHeight};
     if (camera) {
         const Rect v = camera->viewportRect();
@@ -198,6 +199,8 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sr, const View& view) {
 void SdlRenderer::drawCanvas(const Canvas& canvas, const View& view) {
     for (const auto* g : canvas.graphicsInOrder())
         if (g->enabled()) drawGraphic(*g, view);
+    // The ring is for the player's eyes: a camera drawing into a picture (a photo) leaves it out.
+    if (!drawingScreen_) return;
     if (const Button* focused = KeyboardFocus::current(); focused && KeyboardFocus::canvasOf(*focused) == &canvas)
         drawFocusRing(*focused, view);
 }

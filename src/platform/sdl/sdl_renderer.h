@@ -71,6 +71,7 @@ private:
     int width_, height_;
     bool everyFrame_;
     bool stale_ = true;
+    bool drawingScreen_ = true;  // the camera being drawn draws the screen, not a render target
     long framesRendered_ = 0;
     long slots_ = 0;  // engine frames, drawn or not
     SDL_Texture* screen_ = nullptr;
