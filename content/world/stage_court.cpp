@@ -179,13 +179,13 @@ void skyline(const PaintContext& c) {
     cairo_stroke(cr);
     content::line(cr, {0, top}, {double(c.width), top}, 8, Colour::hex(0x8a92a8));
     for (double fx = 20; fx < c.width; fx += 200) content::line(cr, {fx, top}, {fx, ground}, 10, Colour::hex(0x8a92a8));
-    // Street lamp on the right where the owl perches.
+    // Street lamp on the right where the owl perches, low enough to stay clear of the coin counter.
     double lx = 980;
-    content::roundedRect(cr, lx - 10, y(0.52), 20, ground - y(0.52), 6, outlined(Colour::hex(0x5a6278), 5));
-    content::line(cr, {lx, y(0.52)}, {lx - 120, y(0.52)}, 12 + 10, kOutline);
-    content::line(cr, {lx, y(0.52)}, {lx - 120, y(0.52)}, 12, Colour::hex(0x5a6278));
-    glow(cr, lx - 120, y(0.48), 120, Colour::hex(0xfff0a0), 0.6);
-    content::polygon(cr, {{lx - 150, y(0.5)}, {lx - 90, y(0.5)}, {lx - 100, y(0.47)}, {lx - 140, y(0.47)}},
+    content::roundedRect(cr, lx - 10, y(0.4), 20, ground - y(0.4), 6, outlined(Colour::hex(0x5a6278), 5));
+    content::line(cr, {lx, y(0.4)}, {lx - 120, y(0.4)}, 12 + 10, kOutline);
+    content::line(cr, {lx, y(0.4)}, {lx - 120, y(0.4)}, 12, Colour::hex(0x5a6278));
+    glow(cr, lx - 120, y(0.36), 120, Colour::hex(0xfff0a0), 0.6);
+    content::polygon(cr, {{lx - 150, y(0.38)}, {lx - 90, y(0.38)}, {lx - 100, y(0.35)}, {lx - 140, y(0.35)}},
                      outlined(Colour::hex(0xfff6c0), 4));
 }
 
@@ -263,7 +263,7 @@ StageArt courtStage() {
          "city skyline, park trees, fence and street lamp (three-layer backdrop)", skyline},
         {"brumeR", ElementKind::single, 1200, 200, 0, 0.18, "Default", 2, 1, FrameNaming::plain,
          "drift left 0.002, second copy at x = W", [](const PaintContext& c) { mist(c, 0.22, 1.0); }},
-        {"Chouette", ElementKind::frames, 260, 240, 0.33, 0.62, "Default", 3, 8, FrameNaming::plain,
+        {"Chouette", ElementKind::frames, 260, 240, 0.33, 0.5, "Default", 3, 8, FrameNaming::plain,
          "owl on the street lamp, turning its head and blinking",
          [](const PaintContext& c) { critters::owl(c.cr, {c.width / 2.0, c.height - 24.0}, c.phase()); }},
         {"Lapin", ElementKind::frames, 220, 200, 0.12, -0.19, "Default", 4, 10, FrameNaming::plain,
