@@ -22,14 +22,16 @@ constexpr Color kInk{0.14f, 0.12f, 0.13f, 1};
 // The coin counter's icon, as the game scene and the game-over panel both place it.
 constexpr float kCounterIconX = 0.43f, kCounterIconDown = 0.07f;
 constexpr float kCoinSize = 100 / 1080.0f;
+constexpr float kGiftX = -0.41f;
 }  // namespace
 
 GameObject& addGiftButton(platform::Engine& engine, GameObject& startScreen, float h) {
-    auto& gift = child(engine, "ButtonGift", startScreen, {-0.37f, h - 0.12f, 0});
+    // In the corner, over the pause button's place and left of the court's moon.
+    auto& gift = child(engine, "ButtonGift", startScreen, {kGiftX, h - 0.12f, 0});
     const auto picture = ui("buttonGift");
     auto& script = gift.addComponent<GiftScript>();
-    script.button = &addButton(gift, picture, sizeAtWidth(picture, 0.17f, {0.17f, 0.185f}), [&script] { script.clickGift(); });
-    auto& label = child(engine, "TimeLabel", startScreen, {-0.37f, h - 0.245f, 0});
+    script.button = &addButton(gift, picture, sizeAtWidth(picture, 0.15f, {0.15f, 0.163f}), [&script] { script.clickGift(); });
+    auto& label = child(engine, "TimeLabel", startScreen, {kGiftX, h - 0.235f, 0});
     auto& text = addText(label, "", 46, {0.26f, 0.06f}, kGold);
     text.setFontWeight("Black");
     text.setOutline(true, kInk, 7);

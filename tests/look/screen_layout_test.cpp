@@ -261,22 +261,6 @@ Box walkerLane(const platform::Camera& camera) {
     return {lo.x, lo.y, hi.x, hi.y};
 }
 
-// A fault a peer is mending: findings on these stops are reported as skipped until it lands.
-struct OpenFault {
-    const char* stop;   // the stop's label starts with this
-    const char* shape;  // "" for every shape
-    const char* note;
-};
-const std::vector<OpenFault> kOpenFaults{
-    {"game over", "3x4", "the game-over panel's restart row crowds the game-service row and share the screenshot button"},
-};
-
-const OpenFault* openFaultFor(const std::string& stop, const std::string& shape) {
-    for (const auto& f : kOpenFaults)
-        if (stop.rfind(f.stop, 0) == 0 && (!*f.shape || shape == f.shape)) return &f;
-    return nullptr;
-}
-
 std::string kindName(Element::Kind k) { return k == Element::Button ? "button" : k == Element::Text ? "text" : "banner"; }
 std::string named(const Element& e) { return kindName(e.kind) + " " + e.name + " " + e.box.describe(); }
 
@@ -320,7 +304,6 @@ protected:
 TEST_P(ScreenLayoutTest, WhatAPlayerReadsOrTapsIsOnScreenAndClearOfTheRest) {
     const Case& c = GetParam();
     ScreenLayout layout;
-    std::vector<std::string> deferred;
     int stops = 0;
     {
         screens::ScreenTour tour(c.shape, data.path(), false);
@@ -328,20 +311,10 @@ TEST_P(ScreenLayoutTest, WhatAPlayerReadsOrTapsIsOnScreenAndClearOfTheRest) {
             ++stops;
             const auto faults = layoutFaults(layout, stop, c.shape);
             EXPECT_FALSE(layout.measure().empty()) << "\"" << stop.label << "\" at " << c.shape.name << " shows nothing to read or tap";
-            const OpenFault* open = openFaultFor(stop.label, c.shape.name);
-            for (const auto& f : faults) {
-                const std::string line = "\"" + stop.label + "\" at " + c.shape.name + ": " + f;
-                if (open) deferred.push_back(line + " (open: " + open->note + ")");
-                else ADD_FAILURE() << line;
-            }
+            for (const auto& f : faults) ADD_FAILURE() << "\"" << stop.label << "\" at " << c.shape.name << ": " << f;
         });
     }
     EXPECT_GT(stops, 0) << "the leg " << c.leg << " stopped nowhere";
-    if (!deferred.empty()) {
-        std::string all;
-        for (const auto& d : deferred) all += "\n  " + d;
-        GTEST_SKIP() << "faults being mended elsewhere:" << all;
-    }
 }
 
 std::vector<Case> everyShapeAndLeg() {
