@@ -644,11 +644,14 @@ private:
         roundedRect(cr_, kFeet.x + 10, kFeet.y - 150, 66, 14, 6, st(L.hat, kDetail));
     }
 
-    // Little four-pointed stars twinkling about an edition.
+    // Little four-pointed stars twinkling about an edition: each grows and shrinks in its own
+    // rhythm through the swing frames.
     void sparkles() {
         Colour c = Colour::hex(0xfff1a6);
-        for (auto [x, y, r] : std::initializer_list<std::array<double, 3>>{
+        int n = 0;
+        for (auto [x, y, size] : std::initializer_list<std::array<double, 3>>{
                  {-118, -250, 16}, {104, -290, 13}, {118, -130, 15}, {-112, -70, 11}, {80, -26, 9}}) {
+            double r = size * (0.75 + 0.25 * std::cos((P.twinkle + 3 * n++) * M_PI / 4));
             Point p = foot(x, y);
             std::vector<Point> pts;
             for (int k = 0; k < 8; ++k) {
@@ -1269,6 +1272,7 @@ BodyPose swingBodyPose(int frame) {
     p.handAngle = s.weaponAngle + 90;
     p.fists = true;
     p.onGrip = true;
+    p.twinkle = frame;
     p.expression = Expression::fierce;
     return p;
 }

@@ -20,6 +20,7 @@ struct BodyPose {
     bool kicking = false;    // legs lifted off the ground (carried away)
     bool peace = false;      // the raised far hand shows two fingers
     bool frontArmBehindHead = false;
+    int twinkle = 0;         // the moment of the sparkles' twinkle (swing frame)
 };
 
 enum class Layers { whole, frontOverlay };

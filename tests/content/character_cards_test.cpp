@@ -81,7 +81,7 @@ struct CardCase {
     // closest pair of a cast drawn from one body in one pose with only hats and clothes
     // changed (a cowboy and a cowgirl under the same hat: 0.23); the bar for the silhouette
     // above two such characters whose hair only differs (0.05). Each leaves a margin under the
-    // closest pair of the cast as drawn now (0.46 and 0.14).
+    // closest pair of the cast as drawn now (0.40 and 0.12).
     double least;
 };
 
