@@ -196,16 +196,16 @@ TEST_F(KeyboardFocusTest, TheGamepadsConfirmClicksTheFocusOrTapsWithoutOne) {
     EXPECT_FALSE(Input::getMouseButtonDown(0));
 }
 
-TEST_F(KeyboardFocusTest, TheFocusedButtonShowsAYellowRingOutsideItsEdges) {
+TEST_F(KeyboardFocusTest, TheFocusedButtonShowsACyanRingOutsideItsEdges) {
     button("Play", {0, 0});  // 0.2 x 0.1 units: its right edge at x = 0.1
     step();
-    const float ring = 0.1f + 15.0f / 1080;  // the middle of the yellow band
+    const float ring = 0.1f + 15.0f / 1080;  // the middle of the ring's band
     EXPECT_TRUE(testing_support::near(pixelAt({ring, 0}), platform::Color::black(), 0.1f)) << "no ring before focus";
     key(Key::Down);
-    const auto yellow = pixelAt({ring, 0});
-    EXPECT_GT(yellow.r, 0.9f);
-    EXPECT_GT(yellow.g, 0.75f);
-    EXPECT_LT(yellow.b, 0.3f);
+    const auto cyan = pixelAt({ring, 0});
+    EXPECT_LT(cyan.r, 0.4f);
+    EXPECT_GT(cyan.g, 0.8f);
+    EXPECT_GT(cyan.b, 0.9f);
     EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), {0.2f, 0.4f, 0.9f, 1}, 0.05f)) << "the button itself is not covered";
     EXPECT_TRUE(testing_support::near(pixelAt({0.1f + 40.0f / 1080, 0}), platform::Color::black(), 0.1f));
 

@@ -205,7 +205,8 @@ void SdlRenderer::drawCanvas(const Canvas& canvas, const View& view) {
         drawFocusRing(*focused, view);
 }
 
-// A thick yellow frame with a dark rim around the focused button, the same width on every button
+// A thick cyan frame with a dark rim around the focused button (cyan: the game's own highlights,
+// a selected shop card for one, are yellow), the same width on every button
 // whatever its scale, turning and pulsing with it.
 void SdlRenderer::drawFocusRing(const Button& button, const View& view) {
     constexpr float kGap = 8 / kReferenceWidth, kBand = 14 / kReferenceWidth, kRim = 5 / kReferenceWidth;
@@ -225,7 +226,7 @@ void SdlRenderer::drawFocusRing(const Button& button, const View& view) {
         for (const Rect& bar : bars) drawQuad(textures_.white(), nullptr, bar, t, color, view, false, false);
     };
     frame(kBand + kRim, kBand + 2 * kRim, {0.12f, 0.06f, 0.16f, 1});
-    frame(kBand, kBand, {1.0f, 0.84f, 0.1f, 1});
+    frame(kBand, kBand, {0.25f, 0.9f, 1.0f, 1});
 }
 
 void SdlRenderer::drawGraphic(const Graphic& graphic, const View& view) {
