@@ -1,7 +1,8 @@
 // The game-over panel as a player sees it on each phone shape: every button and the banner on the
 // screen, no two buttons touching (the share button at the top of its pulse included), every
 // button standing on the panel's card so no walker passes behind it, the banner clear of the
-// hoop's backboard; and a pop-up opened over the final buttons keeps them out of reach.
+// hoop's backboard; and a pop-up or the polaroid offer opened over the final buttons keeps them
+// out of reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "flow/canvas_pop_up_script.h"
+#include "snapshots/canvas_pola_script.h"
 #include "game_over/game_over_fixture.h"
 #include "platform/input.h"
 #include "platform/physics.h"
@@ -161,6 +163,32 @@ TEST_P(GameOverLayoutTest, APopUpOverTheFinalButtonsKeepsThemOutOfReach) {
     EXPECT_EQ(platform::EventSystem::currentSelectedGameObject(), panel().buttonQuit);
     platform::InputState::pointerUp(0, at);
     step();
+}
+
+TEST_P(GameOverLayoutTest, ThePolaroidOfferOverTheFinalButtonsKeepsThemOutOfReach) {
+    reachFinalPanel();
+    ASSERT_NE(CanvasPolaScript::instance, nullptr);
+    CanvasPolaScript::instance->ActivePola();
+    step(60);
+    ASSERT_TRUE(CanvasPolaScript::instance->pola->activeSelf());
+    // A press anywhere on a final button lands on the offer (its backdrop or its own buttons).
+    for (const auto& [name, box] : buttons()) {
+        SCOPED_TRACE(name);
+        for (float fx : {0.2f, 0.5f, 0.8f}) {
+            const auto at = worldToScreen(box.left + fx * (box.right - box.left), (box.top + box.bottom) / 2);
+            platform::Button* hit = platform::EventSystem::hitTest(at);
+            EXPECT_TRUE(hit == nullptr || !hit->gameObject().getComponentInParent<GameOverScript>())
+                << "the game-over button " << hit->gameObject().name() << " takes the press";
+        }
+    }
+    // A real tap on the restart button leaves the offer showing and the scene in place.
+    const Box restart = boxNamed("ButtonRestart");
+    const auto at = worldToScreen((restart.left + restart.right) / 2, (restart.top + restart.bottom) / 2);
+    platform::InputState::pointerDown(0, at);
+    step();
+    platform::InputState::pointerUp(0, at);
+    EXPECT_FALSE(stepUntilSceneLoad(30)) << "the restart button under the offer was taken";
+    EXPECT_TRUE(CanvasPolaScript::instance->pola->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameOverLayoutTest,
