@@ -123,6 +123,10 @@ void interfaceSheet(const std::filesystem::path& root) {
     cells.push_back({"Sang 3 4 5", frames(root / "Sang", {"3", "4", "5"})});
     cells.push_back({"Bumps 0 2 5", frames(root / "Bumps", {"0", "2", "5"})});
     cells.push_back({"App icon 512 64 32", frames(root / "App", {"icon512", "icon64", "icon32"})});
+    for (int i = 0; i < 36; i += 6)
+        cells.push_back({"Cotillon " + std::to_string(i) + "-" + std::to_string(i + 5),
+                         frames(root / "Cotillon", {std::to_string(i), std::to_string(i + 1), std::to_string(i + 2),
+                                                    std::to_string(i + 3), std::to_string(i + 4), std::to_string(i + 5)})});
     SheetLayout layout;
     layout.columns = 8;
     layout.cellWidth = 260;

@@ -1,6 +1,6 @@
 #pragma once
 // Small play pictures: the spinning coin ("Coins/"), blood drops and splat ("Sang/") and the
-// upgrade level pips ("Bumps/").
+// upgrade level pips ("Bumps/"), the confetti pieces ("Cotillon/").
 #include <cairo.h>
 
 #include <filesystem>

@@ -66,7 +66,12 @@ void GiftCoinsScript::goDoubleCoins() {
 }
 
 void GiftCoinsScript::begin() {
-    if (gameObjectText) gameObjectText->setActive(true);
+    const AmountSpot& spot = quelReward == 2 ? doubleCoinsAmount : giftAmount;
+    if (gameObjectText) {
+        gameObjectText->transform().setLocalPosition(spot.at);
+        gameObjectText->setActive(true);
+    }
+    if (textCoins) textCoins->rectTransform().setSizeDelta({spot.width, textCoins->rectTransform().sizeDelta().y});
     if (gameObjectButton) gameObjectButton->setActive(true);
     setScaleX(gameObjectText, 0);
     tempsTop.clear();

@@ -37,6 +37,14 @@ public:
     int quelReward = 0;   // 1 the timed gift, 2 the double-coins reward
     int coinsPartie = 0;  // the amount paid by a double-coins reward
 
+    // Where the amount shows, and how wide its text may run: in the middle for the gift; for the
+    // double-coins reward, in the room the double-coins button leaves beside the restart button.
+    struct AmountSpot {
+        platform::Vec3 at{0, 0.02f, 0};
+        float width = 0.8f;
+    };
+    AmountSpot giftAmount, doubleCoinsAmount;
+
     void awake() override;
     void fixedUpdate() override;
     void onDestroy() override;

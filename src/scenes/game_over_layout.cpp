@@ -126,7 +126,7 @@ void addFinalButtons(Engine& engine, GameObject& panel, GameOverScript& script, 
     addText(label, "", 46, {0.4f, 0.06f}, {1, 0.86f, 0.2f, 1});
 
     auto& posRestart = child(engine, "PosRestart", play, {0, rows.restartRow, 0});
-    auto& restart = roundButton(engine, posRestart, gameover::kRestart, "buttonRestart", {}, 0.22f,
+    auto& restart = roundButton(engine, posRestart, gameover::kRestart, "buttonRestart", {}, kRestartWidth,
                                 [&script] { script.clickRestart(); });
 
     // One even row: quit, the three screens, share.
@@ -207,6 +207,8 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     tops.setActive(false);
     gameOver.tops = &tops;
 
+    // Behind the banner and the cards, so the celebration never hides a score or a button.
+    gameOver.cotillons = &addConfetti(engine, panel);
     const GameOverRows rows = gameOverRows(h);
     auto& banner = addBanner(engine, panel, rows);
     gameOver.screenBandeau = &banner;
@@ -214,7 +216,6 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     addContinueOffer(engine, panel, gameOver, rows);
     addFinalButtons(engine, panel, gameOver, rows);
     gameOver.coinsUI = &addCoinCounter(engine, panel, h);
-    gameOver.cotillons = &addConfetti(engine, panel);
     gameOver.gameCenterScript = engine.findObjectOfType<GameCenterScript>();
     addPhoto(engine, panel, gameOver);
     panel.setActive(false);

@@ -39,6 +39,7 @@ GameOverRows gameOverRows(float h) {
     r.screensRow = r.restartRow - kRestartHeight / 2 - gap - kScreensHeight / 2;
     r.serviceRow = r.screensRow - kScreensHeight / 2 - gap - kServiceHeight / 2;
     r.cardBottom = r.serviceRow - kServiceHeight / 2 - pad;
+    r.besideRestartX = -(kCardWidth + kRestartWidth) / 4;
     return r;
 }
 

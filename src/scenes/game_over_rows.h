@@ -15,6 +15,7 @@ struct GameOverRows {
     float screensRow;    // quit, the other screens' buttons and share; the decline button
     float serviceRow;    // leaderboard, achievements and screenshot
     float photoY;        // the run's photo, beside the plaque
+    float besideRestartX;  // middle of the room left of the centred restart button
 };
 
 // In the banner's own units, before its scale.
@@ -31,6 +32,7 @@ inline constexpr float kServiceHeight = 0.145f;
 inline constexpr float kScreensButton = 0.14f, kScreensStep = 0.18f;
 inline constexpr float kServiceButton = 0.13f, kServiceStep = 0.18f;
 inline constexpr float kCardWidth = 0.94f;
+inline constexpr float kRestartWidth = 0.22f;
 
 // `h` is half the screen's height in world units (the screen is one unit wide).
 GameOverRows gameOverRows(float h);

@@ -5,6 +5,7 @@
 #include "rewards/gift_coins_script.h"
 #include "rewards/gift_script.h"
 #include "rewards/time_manager.h"
+#include "scenes/game_over_rows.h"
 #include "scenes/panel_builders.h"
 
 namespace scenes {
@@ -67,6 +68,10 @@ void addGiftShower(platform::Engine& engine, GameObject& pausePanel, float h) {
     shower.coinsLayer = &layer;
     shower.gameObjectText = &amount;
     shower.gameObjectButton = &blocker;
+    // The double-coins amount keeps clear of the game-over buttons: the double-coins button has
+    // gone and the restart button moved to the middle by then.
+    const GameOverRows rows = gameOverRows(h);
+    shower.doubleCoinsAmount = {{rows.besideRestartX, rows.restartRow, 0}, (kCardWidth - kRestartWidth) / 2 - 0.02f};
 }
 
 GameObject& buildShowerCoin(platform::Engine& engine) {

@@ -3,6 +3,9 @@
 #include "play/camera_script.h"
 #include "play/cotillon_script.h"
 
+#include <set>
+#include <string>
+
 namespace effects_tests {
 namespace {
 
@@ -72,6 +75,35 @@ TEST_F(CotillonScriptTest, PiecesFallAtTheirOwnSpeedAndWrapToTheTop) {
     step();
     EXPECT_FLOAT_EQ(piece.transform().localPosition().y, h) << "below the screen: back to the top";
     EXPECT_FLOAT_EQ(piece.transform().localPosition().x, 0.3f);
+}
+
+// A celebration, not a snowfall of one square: many shapes and colours, each piece spinning and
+// flipping at its own pace while it falls.
+TEST_F(CotillonScriptTest, PiecesTumbleInManyLooks) {
+    CotillonScript& s = shower();
+    showShower();
+    step(31);
+    std::set<std::string> looks;
+    for (auto* image : s.image) looks.insert(image->sprite().name());
+    EXPECT_GE(looks.size(), 24u) << "the pieces share too few pictures";
+
+    std::set<int> spins;
+    int turned = 0, flipped = 0;
+    std::array<float, CotillonScript::kPieces> angle{}, flip{};
+    for (int i = 0; i < CotillonScript::kPieces; ++i) {
+        angle[i] = s.cotillon[i]->transform().localRotation();
+        flip[i] = s.cotillon[i]->transform().localScale().x;
+        spins.insert(static_cast<int>(CotillonScript::tumbleOf(i).spin / 30));
+    }
+    step(20);
+    for (int i = 0; i < CotillonScript::kPieces; ++i) {
+        if (s.cotillon[i]->transform().localRotation() != angle[i]) ++turned;
+        if (s.cotillon[i]->transform().localScale().x != flip[i]) ++flipped;
+        EXPECT_GE(std::abs(s.cotillon[i]->transform().localScale().x), 0.15f) << "a piece never vanishes edge-on";
+    }
+    EXPECT_EQ(turned, CotillonScript::kPieces);
+    EXPECT_EQ(flipped, CotillonScript::kPieces);
+    EXPECT_GE(spins.size(), 10u) << "the pieces spin at too few rates, both ways";
 }
 
 }  // namespace

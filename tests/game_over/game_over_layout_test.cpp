@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "flow/canvas_pop_up_script.h"
+#include "flow/double_coins_script.h"
+#include "rewards/gift_coins_script.h"
 #include "snapshots/canvas_pola_script.h"
 #include "game_over/game_over_fixture.h"
 #include "platform/input.h"
@@ -189,6 +191,24 @@ TEST_P(GameOverLayoutTest, ThePolaroidOfferOverTheFinalButtonsKeepsThemOutOfReac
     platform::InputState::pointerUp(0, at);
     EXPECT_FALSE(stepUntilSceneLoad(30)) << "the restart button under the offer was taken";
     EXPECT_TRUE(CanvasPolaScript::instance->pola->activeSelf());
+}
+
+// The doubled coins' amount grows in the room the double-coins button leaves, clear of the
+// restart button that moves to the middle, and of every other button.
+TEST_P(GameOverLayoutTest, TheDoubledCoinsAmountKeepsClearOfTheButtons) {
+    reachFinalPanel();
+    DoubleCoinsScript::instance->coinsPartie = 123;
+    AdsControl::instance->donneDoubleCoins();
+    GiftCoinsScript& shower = *GiftCoinsScript::instance;
+    for (int i = 0; i < 300 && shower.state < 3; ++i) step();
+    ASSERT_EQ(shower.state, 3) << "the amount has grown";
+    ASSERT_EQ(shower.textCoins->text(), "123");
+    const Box amount = boxNamed("GiftAmount");
+    EXPECT_TRUE(amount.inside(boxNamed("PlayCarte")));
+    for (const auto& [name, box] : buttons()) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(amount.overlaps(box)) << "the amount covers it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameOverLayoutTest,
