@@ -68,9 +68,12 @@ Vec2 Transform::inverseTransformPoint(Vec2 world) const {
     return {s.x == 0 ? 0 : r.x / s.x, s.y == 0 ? 0 : r.y / s.y};
 }
 
+void Transform::poseChanged() { owner_->poseChanged(); }
+
 // ---- Component ----
 
 Transform& Component::transform() const { return object_->transform(); }
+void Component::watchPose() { object_->watchPose(); }
 Engine& Component::engine() const { return object_->engine(); }
 
 // ---- GameObject ----
@@ -87,6 +90,20 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     raw->onAdded();
     if (raw->behaviour_) engine_->behaviourAdded(*raw->behaviour_);
+}
+
+// Marks this object and everything above it, so a move anywhere up the chain reaches the
+// watchers. The marks stay when a watcher goes (a needless call costs little).
+void GameObject::watchPose() {
+    poseWatched_ = true;
+    for (GameObject* o = this; o && !(o != this && o->transform_.watched_); o = o->parent_) o->transform_.watched_ = true;
+}
+
+void GameObject::poseChanged() {
+    if (poseWatched_)
+        for (const auto& c : components_) c->onPoseChanged();
+    for (const auto& c : children_)
+        if (c->transform_.watched_) c->poseChanged();
 }
 
 void GameObject::setActive(bool active) {
@@ -141,6 +158,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         const Vec3 ps = parent ? parent->transform_.lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
         transform_.setLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    }
+    if (transform_.watched_) {
+        for (GameObject* o = parent_; o && !o->transform_.watched_; o = o->parent_) o->transform_.watched_ = true;
+        poseChanged();
     }
     refreshHierarchy();
 }

@@ -45,8 +45,14 @@ public:
     std::uint64_t changeCount() const { return changes_; }
 
 private:
-    void touch() { ++changes_; }
+    friend class GameObject;
+    void touch() {
+        ++changes_;
+        if (watched_) poseChanged();
+    }
+    void poseChanged();
     GameObject* owner_;
+    bool watched_ = false;  // a component of this object or of one below it wants to hear of moves
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
@@ -72,6 +78,10 @@ protected:
     virtual void onActiveInHierarchyChanged(bool /*active*/) {}
     // Last call before the component is freed (object destroyed or scene unloaded).
     virtual void onBeforeFree() {}
+    // The object's world pose may have changed: its transform or an ancestor's was set, or it
+    // or an ancestor moved to another parent. Heard only after watchPose().
+    virtual void onPoseChanged() {}
+    void watchPose();
 
 private:
     friend class GameObject;
@@ -160,8 +170,12 @@ public:
 
 private:
     friend class Engine;
+    friend class Transform;
+    friend class Component;
     void attach(std::unique_ptr<Component> component);
     void refreshHierarchy();
+    void watchPose();
+    void poseChanged();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -178,6 +192,7 @@ private:
     bool persistent_ = false;
     bool destroyPending_ = false;
     bool dead_ = false;
+    bool poseWatched_ = false;  // some component here hears of moves (transform_.watched_ covers those below too)
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -82,7 +82,7 @@ void Rigidbody2D::setBodyType(BodyType type) {
         velocity_ = {};
         angularVelocity_ = 0;
     }
-    dirty_ |= DirtyType;
+    markDirty(DirtyType);
 }
 
 Vec2 Rigidbody2D::position() const { return transform().position().xy(); }
@@ -99,25 +99,25 @@ void Rigidbody2D::setVelocity(Vec2 velocity) {
     if (refuseNonFinite(finite(velocity), *this, "velocity")) return;
     if (bodyType_ == BodyType::Static) return;  // a static body never moves
     velocity_ = velocity;
-    dirty_ |= DirtyVelocity;
+    markDirty(DirtyVelocity);
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     if (refuseNonFinite(finite(degreesPerSecond), *this, "spin")) return;
     if (bodyType_ == BodyType::Static) return;
     angularVelocity_ = degreesPerSecond;
-    dirty_ |= DirtyAngularVelocity;
+    markDirty(DirtyAngularVelocity);
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
     if (refuseNonFinite(finite(scale), *this, "gravity scale")) return;
     gravityScale_ = scale;
-    dirty_ |= DirtyGravityScale;
+    markDirty(DirtyGravityScale);
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    dirty_ |= DirtyFreezeRotation;
+    markDirty(DirtyFreezeRotation);
 }
 
 void Rigidbody2D::setMass(float mass) {
@@ -126,27 +126,27 @@ void Rigidbody2D::setMass(float mass) {
         return;
     }
     mass_ = mass;
-    dirty_ |= DirtyMass;
+    markDirty(DirtyMass);
 }
 
 void Rigidbody2D::setUseAutoMass(bool autoMass) {
     useAutoMass_ = autoMass;
-    dirty_ |= DirtyMass;
+    markDirty(DirtyMass);
 }
 
 void Rigidbody2D::setDrag(float drag) {
     drag_ = std::max(0.0f, drag);
-    dirty_ |= DirtyDrag;
+    markDirty(DirtyDrag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
     angularDrag_ = std::max(0.0f, drag);
-    dirty_ |= DirtyDrag;
+    markDirty(DirtyDrag);
 }
 
 void Rigidbody2D::setContinuous(bool continuous) {
     continuous_ = continuous;
-    dirty_ |= DirtyContinuous;
+    markDirty(DirtyContinuous);
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
@@ -156,7 +156,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
         pendingForce_ = pendingForce_ + force;
     else
         pendingImpulse_ = pendingImpulse_ + force;
-    dirty_ |= DirtyForces;
+    markDirty(DirtyForces);
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
@@ -166,12 +166,15 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
         pendingTorque_ += torque;
     else
         pendingAngularImpulse_ += torque;
-    dirty_ |= DirtyForces;
+    markDirty(DirtyForces);
 }
 
-void Rigidbody2D::wakeUp() { dirty_ |= DirtyWake; }
+void Rigidbody2D::wakeUp() { markDirty(DirtyWake); }
 
-void Rigidbody2D::onAdded() { notifyAdded(*this); }
+void Rigidbody2D::onAdded() {
+    watchPose();
+    notifyAdded(*this);
+}
 void Rigidbody2D::onBeforeFree() { notifyRemoved(*this); }
 
 // ---- Collider2D ----
@@ -222,7 +225,10 @@ bool Collider2D::isActive() const {
     return !body || body->simulated();
 }
 
-void Collider2D::onAdded() { notifyAdded(*this); }
+void Collider2D::onAdded() {
+    watchPose();
+    notifyAdded(*this);
+}
 void Collider2D::onBeforeFree() { notifyRemoved(*this); }
 
 void BoxCollider2D::setSize(Vec2 size) {

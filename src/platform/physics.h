@@ -49,12 +49,24 @@ class Collider2D;
 
 namespace detail {
 struct PhysicsAccess;  // the backend's door to the components' internals
-struct PhysicsHandle;  // the backend's record behind one component
+class PhysicsWorld;
+
+// The backend's record behind one component. Components tell it when anything the simulation
+// reads from them may have changed, so each step looks only at what did.
+struct PhysicsHandle {
+    bool dead = false;  // its component is gone; the record lingers until queued events are delivered
+    bool queued = false;  // already waiting for the next synchronisation
+    int kind = 0;  // the backend's own tag for the record's type
+    PhysicsWorld* world = nullptr;  // the world that made it
+};
 
 // The simulation behind the components of one engine; the physics module provides it.
 class PhysicsWorld {
 public:
     virtual ~PhysicsWorld() = default;
+    // Something the record's component holds (a setting, its activity, its object's pose) may
+    // have changed. Called only for a live record that is not queued yet.
+    virtual void changed(PhysicsHandle& handle) = 0;
     virtual void componentAdded(Component& component) = 0;
     virtual void componentRemoved(Component& component) = 0;
     virtual void setGravity(Vec2 gravity) = 0;
@@ -63,6 +75,9 @@ public:
 };
 PhysicsWorld* worldOf(const Engine& engine);
 void setWorldOf(const Engine& engine, PhysicsWorld* world);
+inline void noteChanged(PhysicsHandle* handle) {
+    if (handle && !handle->queued && !handle->dead) handle->world->changed(*handle);
+}
 }  // namespace detail
 
 enum class BodyType { Static, Kinematic, Dynamic };
@@ -84,7 +99,10 @@ public:
 
     // A body that is not simulated keeps its colliders out of the world too.
     bool simulated() const { return simulated_; }
-    void setSimulated(bool simulated) { simulated_ = simulated; }
+    void setSimulated(bool simulated) {
+        simulated_ = simulated;
+        detail::noteChanged(handle_);
+    }
 
     // World pose, through the transform.
     Vec2 position() const;
@@ -128,9 +146,15 @@ public:
 protected:
     void onAdded() override;
     void onBeforeFree() override;
+    void onActiveInHierarchyChanged(bool) override { detail::noteChanged(handle_); }
+    void onPoseChanged() override { detail::noteChanged(handle_); }
 
 private:
     friend struct detail::PhysicsAccess;
+    void markDirty(std::uint32_t bits) {
+        dirty_ |= bits;
+        detail::noteChanged(handle_);
+    }
     enum Dirty : std::uint32_t {
         DirtyType = 1u << 0,
         DirtyVelocity = 1u << 1,
@@ -182,7 +206,10 @@ public:
     Vec2 offset() const { return offset_; }  // in the object's local units
     void setOffset(Vec2 offset);
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled) {
+        enabled_ = enabled;
+        detail::noteChanged(handle_);
+    }
     // Collision layer 0–15; see Physics2D::ignoreLayerCollision.
     int layer() const { return layer_; }
     void setLayer(int layer);
@@ -197,7 +224,12 @@ public:
 protected:
     void onAdded() override;
     void onBeforeFree() override;
-    void shapeChanged() { ++shapeVersion_; }
+    void onActiveInHierarchyChanged(bool) override { detail::noteChanged(handle_); }
+    void onPoseChanged() override { detail::noteChanged(handle_); }
+    void shapeChanged() {
+        ++shapeVersion_;
+        detail::noteChanged(handle_);
+    }
 
 private:
     friend struct detail::PhysicsAccess;

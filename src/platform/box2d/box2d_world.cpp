@@ -100,6 +100,50 @@ BodyRecord* Box2dWorld::recordOf(Rigidbody2D* rb) const {
     return handle && !handle->dead && handle->world == this ? static_cast<BodyRecord*>(handle) : nullptr;
 }
 
+void Box2dWorld::changed(detail::PhysicsHandle& handle) {
+    if (handle.world != this) return;
+    if (handle.kind == kBodyRecord) queueBody(static_cast<BodyRecord&>(handle));
+    else if (handle.kind == kColliderRecord) queueCollider(static_cast<ColliderRecord&>(handle));
+}
+
+void Box2dWorld::queueBody(BodyRecord& record) {
+    if (record.queued || record.dead || !record.rigidbody) return;
+    record.queued = true;
+    bodyQueue_.push_back(&record);
+}
+
+void Box2dWorld::queueCollider(ColliderRecord& record) {
+    if (record.queued || record.dead) return;
+    record.queued = true;
+    colliderQueue_.push_back(&record);
+}
+
+void Box2dWorld::markMass(BodyRecord& record) {
+    record.massDirty = true;
+    if (record.massQueued) return;
+    record.massQueued = true;
+    massQueue_.push_back(&record);
+}
+
+void Box2dWorld::setMoving(BodyRecord& record, bool moving) {
+    if (record.moving == moving) return;
+    record.moving = moving;
+    auto byOrder = [](const BodyRecord* a, const BodyRecord* b) { return a->order < b->order; };
+    auto at = std::lower_bound(moving_.begin(), moving_.end(), &record, byOrder);
+    if (moving)
+        moving_.insert(at, &record);
+    else if (at != moving_.end() && *at == &record)
+        moving_.erase(at);
+}
+
+template <class Record>
+std::vector<Record*>& Box2dWorld::takeSorted(std::vector<Record*>& queue, std::vector<Record*>& batch) {
+    batch.clear();
+    batch.swap(queue);
+    std::sort(batch.begin(), batch.end(), [](const Record* a, const Record* b) { return a->order < b->order; });
+    return batch;
+}
+
 void Box2dWorld::componentAdded(Component& component) {
     if (auto* rb = dynamic_cast<Rigidbody2D*>(&component)) {
         if (PhysicsAccess::handle(*rb)) return;
@@ -111,8 +155,10 @@ void Box2dWorld::componentAdded(Component& component) {
         auto record = std::make_unique<BodyRecord>();
         record->rigidbody = rb;
         record->world = this;
+        record->order = nextOrder_++;
         record->object = &rb->gameObject();
         PhysicsAccess::handle(*rb) = record.get();
+        queueBody(*record);
         bodies_.push_back(std::move(record));
         ownersChanged_ = true;
     } else if (auto* collider = dynamic_cast<Collider2D*>(&component)) {
@@ -120,8 +166,10 @@ void Box2dWorld::componentAdded(Component& component) {
         auto record = std::make_unique<ColliderRecord>();
         record->collider = collider;
         record->world = this;
+        record->order = nextOrder_++;
         record->object = &collider->gameObject();
         PhysicsAccess::handle(*collider) = record.get();
+        queueCollider(*record);
         colliders_.push_back(std::move(record));
     } else if (auto* hinge = dynamic_cast<HingeJoint2D*>(&component)) {
         if (PhysicsAccess::handle(*hinge)) return;
@@ -175,6 +223,7 @@ void Box2dWorld::removeBody(BodyRecord& record) {
         record.body = nullptr;
     }
     detachColliders(record);
+    setMoving(record, false);
     record.dead = true;
     anyDead_ = true;
     ownersChanged_ = true;
@@ -192,7 +241,7 @@ void Box2dWorld::removeCollider(ColliderRecord& record) {
         if (record.owner) {
             auto& list = record.owner->colliders;
             list.erase(std::remove(list.begin(), list.end(), &record), list.end());
-            record.owner->massDirty = true;
+            markMass(*record.owner);
         }
     }
     record.fixtures.clear();
@@ -265,21 +314,30 @@ void Box2dWorld::prepare(float dt, bool stepping) {
     if (ownersChanged_) {
         ownersChanged_ = false;
         for (auto& c : colliders_)
-            if (!c->dead) c->needsOwner = true;
+            if (!c->dead) {
+                c->needsOwner = true;
+                queueCollider(*c);
+            }
     }
-    // Index loops: holders are appended while colliders are synchronised.
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        BodyRecord& r = *bodies_[i];
-        if (!r.dead && r.rigidbody) syncBody(r);
+    for (BodyRecord* r : takeSorted(bodyQueue_, bodyBatch_)) {
+        r->queued = false;
+        if (!r->dead) syncBody(*r);
     }
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (!colliders_[i]->dead) syncCollider(*colliders_[i]);
-    for (auto& r : bodies_)
+    // Holders are added to bodies_ while colliders are synchronised.
+    for (ColliderRecord* c : takeSorted(colliderQueue_, colliderBatch_)) {
+        c->queued = false;
+        if (!c->dead) syncCollider(*c);
+    }
+    for (BodyRecord* r : takeSorted(massQueue_, bodyBatch_)) {
+        r->massQueued = false;
         if (!r->dead && r->massDirty && r->body) applyMass(*r);
+    }
     // Impulses need the mass the colliders give.
     if (stepping)
-        for (auto& r : bodies_)
-            if (!r->dead && r->rigidbody && r->enabled) applyMotion(*r, dt);
+        for (BodyRecord* r : takeSorted(motionQueue_, bodyBatch_)) {
+            r->motionQueued = false;
+            if (!r->dead && r->enabled) applyMotion(*r, dt);
+        }
     for (auto& j : joints_)
         if (!j->dead) syncJoint(*j);
 }
@@ -304,7 +362,7 @@ void Box2dWorld::createBody(BodyRecord& r) {
     r.syncedPosition = pose.position;
     r.syncedAngle = pose.angle;
     r.stamp = stampOf(*r.object);
-    r.massDirty = true;
+    markMass(r);
     // The velocity the game gave the component goes in with the first step.
     std::uint32_t& dirty = PhysicsAccess::dirty(rb);
     dirty = (dirty & (PhysicsAccess::kDirtyForces | PhysicsAccess::kDirtyWake)) | PhysicsAccess::kDirtyVelocity |
@@ -319,7 +377,7 @@ void Box2dWorld::syncBody(BodyRecord& r) {
 
     if (dirty & PhysicsAccess::kDirtyType) {
         body.SetType(toBox2d(rb.bodyType()));
-        r.massDirty = true;
+        markMass(r);
         // Box2D keeps the speed across a type change; hand it over again so it gets the same
         // treatment as a velocity the game sets.
         if (rb.bodyType() != BodyType::Static) dirty |= PhysicsAccess::kDirtyVelocity | PhysicsAccess::kDirtyAngularVelocity;
@@ -328,9 +386,9 @@ void Box2dWorld::syncBody(BodyRecord& r) {
     if (dirty & PhysicsAccess::kDirtyFreezeRotation) {
         body.SetFixedRotation(rb.freezeRotation());
         if (rb.freezeRotation()) body.SetAngularVelocity(0);
-        r.massDirty = true;
+        markMass(r);
     }
-    if (dirty & PhysicsAccess::kDirtyMass) r.massDirty = true;
+    if (dirty & PhysicsAccess::kDirtyMass) markMass(r);
     if (dirty & PhysicsAccess::kDirtyDrag) {
         body.SetLinearDamping(rb.drag());
         body.SetAngularDamping(rb.angularDrag());
@@ -343,8 +401,15 @@ void Box2dWorld::syncBody(BodyRecord& r) {
     if (wanted != r.enabled) {
         body.SetEnabled(wanted);
         r.enabled = wanted;
+        // Colliders on other objects of the body keep or drop their fixtures by it.
+        for (ColliderRecord* c : r.colliders) queueCollider(*c);
     }
+    setMoving(r, wanted && body.GetType() != b2_staticBody);
     if (!wanted) return;
+    if (dirty && !r.motionQueued) {
+        r.motionQueued = true;
+        motionQueue_.push_back(&r);
+    }
 
     const std::uint64_t stamp = stampOf(*r.object);
     r.passStamp = stamp;
@@ -406,7 +471,7 @@ void Box2dWorld::resolveOwner(ColliderRecord& c) {
         if (c.owner) {
             auto& list = c.owner->colliders;
             list.erase(std::remove(list.begin(), list.end(), &c), list.end());
-            c.owner->massDirty = true;
+            markMass(*c.owner);
         }
     }
     c.owner = nullptr;
@@ -417,6 +482,7 @@ void Box2dWorld::resolveOwner(ColliderRecord& c) {
     if (!target) {
         // No body above it: a static body of its own, posed like its object.
         auto holder = std::make_unique<BodyRecord>();
+        holder->order = nextOrder_++;
         holder->object = c.object;
         Pose pose = poseOf(*c.object);
         if (!usable(pose, *c.object)) pose = {b2Vec2(0, 0), 0};
@@ -523,13 +589,13 @@ void Box2dWorld::rebuildFixtures(ColliderRecord& c, const ColliderGeometry& geom
     }
     c.geometry = geometry;
     c.built = true;
-    c.owner->massDirty = true;
+    markMass(*c.owner);
 }
 
 void Box2dWorld::destroyFixtures(ColliderRecord& c) {
     if (c.owner && c.owner->body)
         for (b2Fixture* f : c.fixtures) c.owner->body->DestroyFixture(f);
-    if (!c.fixtures.empty() && c.owner) c.owner->massDirty = true;
+    if (!c.fixtures.empty() && c.owner) markMass(*c.owner);
     c.fixtures.clear();
     c.built = false;
 }
@@ -619,9 +685,9 @@ void Box2dWorld::createJoint(JointRecord& j, BodyRecord& own, BodyRecord* connec
 // ---- after the step ----
 
 void Box2dWorld::writeBack() {
-    for (auto& owned : bodies_) {
-        BodyRecord& r = *owned;
-        if (r.dead || !r.rigidbody || !r.enabled) continue;
+    // Setting a transform here queues its records again: the next pass finds them in step.
+    for (BodyRecord* moving : moving_) {
+        BodyRecord& r = *moving;
         b2Body& body = *r.body;
         if (body.GetType() == b2_staticBody) continue;
         const b2Vec2 p = body.GetPosition();
@@ -701,6 +767,9 @@ void Box2dWorld::compact() {
     if (!anyDead_ || tracker_.hasEvents()) return;  // queued events may still name dead records
     anyDead_ = false;
     auto isDead = [](const auto& r) { return r->dead; };
+    for (auto* queue : {&bodyQueue_, &massQueue_, &motionQueue_})
+        queue->erase(std::remove_if(queue->begin(), queue->end(), isDead), queue->end());
+    colliderQueue_.erase(std::remove_if(colliderQueue_.begin(), colliderQueue_.end(), isDead), colliderQueue_.end());
     bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), isDead), bodies_.end());
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), isDead), colliders_.end());
     joints_.erase(std::remove_if(joints_.begin(), joints_.end(), isDead), joints_.end());

@@ -25,6 +25,7 @@ public:
     void fixedStep(float dt) override;
 
     // detail::PhysicsWorld
+    void changed(detail::PhysicsHandle& handle) override;
     void componentAdded(Component& component) override;
     void componentRemoved(Component& component) override;
     void setGravity(Vec2 gravity) override;
@@ -59,6 +60,15 @@ private:
     void deliver(const ContactEvent& event, ColliderRecord& self, ColliderRecord& other, bool selfIsA);
     void compact();
 
+    // Only queued records are synchronised; the queues hold them in the order they were made, so
+    // the world sees its calls in the same order whatever order the changes came in.
+    void queueBody(BodyRecord& record);
+    void queueCollider(ColliderRecord& record);
+    void markMass(BodyRecord& record);
+    void setMoving(BodyRecord& record, bool moving);
+    template <class Record>
+    static std::vector<Record*>& takeSorted(std::vector<Record*>& queue, std::vector<Record*>& batch);
+
     void removeBody(BodyRecord& record);
     void removeCollider(ColliderRecord& record);
     void removeJoint(JointRecord& record);
@@ -75,6 +85,14 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;  // Rigidbody2D records and collider holders
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
+    std::vector<BodyRecord*> bodyQueue_;  // rigidbodies whose component, object or pose changed
+    std::vector<ColliderRecord*> colliderQueue_;
+    std::vector<BodyRecord*> massQueue_;    // bodies whose mass needs working out again
+    std::vector<BodyRecord*> motionQueue_;  // enabled bodies with a velocity, force or wake to hand over
+    std::vector<BodyRecord*> moving_;       // enabled non-static bodies, in order: what a step may move
+    std::vector<BodyRecord*> bodyBatch_;    // a queue while it is worked through
+    std::vector<ColliderRecord*> colliderBatch_;
+    std::uint64_t nextOrder_ = 0;
     bool ownersChanged_ = false;  // a Rigidbody2D came or went: colliders look for their body again
     bool anyDead_ = false;
     std::uint64_t pass_ = 0;  // counts prepare() passes

@@ -9,20 +9,19 @@
 #include "platform/box2d/collider_geometry.h"
 #include "platform/physics.h"
 
-namespace platform::detail {
-// Components hold a pointer to this; the backend's records derive from it.
-struct PhysicsHandle {
-    bool dead = false;  // its component is gone; the record lingers until queued events are delivered
-    const void* world = nullptr;  // the world that made it
-};
-}  // namespace platform::detail
-
 namespace platform::box2d {
 
 struct ColliderRecord;
 
+enum RecordKind : int { kBodyRecord = 1, kColliderRecord, kJointRecord };
+
 // A Rigidbody2D's body, or the static body that holds a collider with no Rigidbody2D above it.
 struct BodyRecord : detail::PhysicsHandle {
+    BodyRecord() { kind = kBodyRecord; }
+    std::uint64_t order = 0;  // made after every record of a lower order: the world's sync order
+    bool massQueued = false;
+    bool motionQueued = false;
+    bool moving = false;  // in the list of bodies the step may move
     Rigidbody2D* rigidbody = nullptr;  // nullptr: a collider's static holder
     GameObject* object = nullptr;
     b2Body* body = nullptr;
@@ -37,6 +36,8 @@ struct BodyRecord : detail::PhysicsHandle {
 };
 
 struct ColliderRecord : detail::PhysicsHandle {
+    ColliderRecord() { kind = kColliderRecord; }
+    std::uint64_t order = 0;
     Collider2D* collider = nullptr;
     GameObject* object = nullptr;
     BodyRecord* owner = nullptr;
@@ -51,6 +52,7 @@ struct ColliderRecord : detail::PhysicsHandle {
 };
 
 struct JointRecord : detail::PhysicsHandle {
+    JointRecord() { kind = kJointRecord; }
     HingeJoint2D* hinge = nullptr;
     GameObject* object = nullptr;
     b2RevoluteJoint* joint = nullptr;
