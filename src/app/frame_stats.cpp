@@ -3,6 +3,8 @@
 #include <time.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/log.h"
 
@@ -45,7 +47,23 @@ void FrameStats::finish() {
 
 void FrameStats::presentStarts() { presentStart_ = wallSeconds(); }
 
-void FrameStats::presentEnds() { current_.presentMs += (wallSeconds() - presentStart_) * 1e3; }
+void FrameStats::presentEnds() {
+    current_.presentMs += (wallSeconds() - presentStart_) * 1e3;
+    if (samples_.empty() && !firstLogged_) logFirstFrame();
+}
+
+// How long the player waited for a picture: from the launcher's stamp (QUILLMOOR_LAUNCH_NS, as
+// `date +%s%N` gives it) to the end of the first present. Without a stamp nothing is logged.
+void FrameStats::logFirstFrame() {
+    firstLogged_ = true;
+    const char* stamp = std::getenv("QUILLMOOR_LAUNCH_NS");
+    if (!stamp) return;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double nowNs = static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+    const double ms = (nowNs - std::strtod(stamp, nullptr)) / 1e6;
+    platform::log("first frame drawn " + std::to_string(static_cast<long>(ms + 0.5)) + " ms after launch");
+}
 
 void FrameStats::frameEnds() { current_.cpuMs = (threadCpuSeconds() - cpuStart_) * 1e3; }
 

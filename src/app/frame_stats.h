@@ -29,12 +29,14 @@ private:
     };
     static double threadCpuSeconds();
     static double wallSeconds();
+    void logFirstFrame();
 
     std::vector<Sample> samples_;
     double cpuStart_ = 0;
     double wallStart_ = -1;
     double presentStart_ = 0;
     Sample current_;
+    bool firstLogged_ = false;
 };
 
 }  // namespace app

@@ -242,5 +242,68 @@ TEST_F(Box2dWorldTest, BadShapesAreLeftOutWithAWarningNotACrash) {
     EXPECT_LT(at(tiny).y, 0);        // a body without a usable shape still falls
 }
 
+
+// The world only looks again at what changed: whatever changes the pose or the presence of a
+// collider two levels down must reach its body by the next step.
+struct ChainChange {
+    const char* name;
+    void (*apply)(GameObject& grandparent, GameObject& parent, GameObject& elsewhere);
+    Vec2 expectedAt;  // where the box is found after the change (nothing at the old place)
+};
+
+class ChainChangeTest : public PhysicsFixture, public ::testing::WithParamInterface<ChainChange> {};
+
+TEST_P(ChainChangeTest, AChangeUpTheChainMovesTheColliderBelow) {
+    GameObject& grandparent = engine.createObject("Grandparent");
+    GameObject& parent = engine.createObject("Parent", &grandparent);
+    GameObject& crate = engine.createObject("Crate", &parent);
+    crate.transform().setLocalPosition({0.2f, 0, 0});
+    crate.addComponent<BoxCollider2D>(Vec2{0.05f, 0.05f});
+    GameObject& elsewhere = engine.createObject("Elsewhere");
+    elsewhere.transform().setPosition({0, 1, 0});
+    step();
+    ASSERT_EQ(Physics2D::overlapPoint({0.2f, 0}), &crate);
+
+    GetParam().apply(grandparent, parent, elsewhere);
+    step();
+    EXPECT_EQ(Physics2D::overlapPoint({0.2f, 0}), nullptr);
+    EXPECT_EQ(Physics2D::overlapPoint(GetParam().expectedAt), &crate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChainChangeTest,
+    ::testing::Values(
+        ChainChange{"GrandparentMoved", [](GameObject& g, GameObject&, GameObject&) { g.transform().setPosition({0.5f, 0, 0}); },
+                    {0.7f, 0}},
+        ChainChange{"GrandparentTurned", [](GameObject& g, GameObject&, GameObject&) { g.transform().setRotation(90); },
+                    {0, 0.2f}},
+        ChainChange{"GrandparentScaled",
+                    [](GameObject& g, GameObject&, GameObject&) { g.transform().setLocalScale({3, 1, 1}); }, {0.6f, 0}},
+        ChainChange{"ParentMovedUnderAnother", [](GameObject&, GameObject& p, GameObject& e) { p.setParent(&e); },
+                    {0.2f, 1}},
+        ChainChange{"MovedWhileSwitchedOff",
+                    [](GameObject& g, GameObject&, GameObject&) {
+                        g.setActive(false);
+                        g.transform().setPosition({0, -0.5f, 0});
+                        g.setActive(true);
+                    },
+                    {0.2f, -0.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A body switched off keeps none of its velocity changes back, and one given a velocity while off
+// takes it when it comes back.
+TEST_F(Box2dWorldTest, AVelocityGivenWhileSwitchedOffIsTakenOnReturn) {
+    Physics2D::setGravity({0, 0});
+    GameObject& puck = ball("Puck", {0, 0});
+    step();
+    puck.setActive(false);
+    puck.getComponent<Rigidbody2D>()->setVelocity({0.6f, 0});
+    step(5);
+    EXPECT_FLOAT_EQ(at(puck).x, 0);
+    puck.setActive(true);
+    step();
+    EXPECT_NEAR(at(puck).x, 0.01f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace physics_test
