@@ -48,41 +48,58 @@ bool writeStateDump(const std::string& path) {
 
 }  // namespace
 
-int runApplication(const Options& given, const HostFactory& makeHost) {
-    Options options = given;
+struct StartedRun::Parts {
+    Options options;
     std::optional<platform::ParsedRecording> recording;
     std::string replayNote;
+    std::optional<Script> script;
+    std::uint64_t seed = 0;
+    platform::Engine engine;
+    std::unique_ptr<platform::Host> host;
+    std::vector<std::unique_ptr<platform::EngineModule>> modules;
+    WavRecorder audioOut;
+    std::unique_ptr<platform::Recorder> recorder;
+    std::unique_ptr<platform::Replayer> replayer;
+    std::unique_ptr<HeadlessDriver> driver;
+    bool finished = false;
+};
+
+StartedRun::StartedRun() : parts_(std::make_unique<Parts>()) {}
+StartedRun::~StartedRun() { finish(); }
+
+int StartedRun::start(const Options& given, const HostFactory& makeHost) {
+    Parts& p = *parts_;
+    p.options = given;
+    Options& options = p.options;
     if (!options.replay.empty()) {
         auto loaded = loadReplay(options.replay, options.resources.empty() ? platform::Resources::root() : options.resources);
         if (!loaded.recording) {
             std::cerr << "quillmoor: " << loaded.error << '\n';
             return 1;
         }
-        recording = std::move(loaded.recording);
-        if (!prepareReplay(recording->header, options)) return 1;
-        if (!recording->ended) replayNote = recording->error;
+        p.recording = std::move(loaded.recording);
+        if (!prepareReplay(p.recording->header, options)) return 1;
+        if (!p.recording->ended) p.replayNote = p.recording->error;
     }
-    std::optional<Script> script;
     if (!options.script.empty()) {
         auto parsed = readScriptFile(options.script);
         if (!parsed.script) {
             std::cerr << parsed.error << '\n';
             return 2;
         }
-        script = std::move(parsed.script);
+        p.script = std::move(parsed.script);
     }
     if (!options.trace.empty() && !platform::Trace::openFile(options.trace)) return 1;
     applySettings(options);
-    if (recording) applyRecordedSettings(recording->header);
+    if (p.recording) applyRecordedSettings(p.recording->header);
     if (!options.dataDir.empty()) platform::Storage::setPersistentDataPath(options.dataDir);
     if (!options.resources.empty()) platform::Resources::setRoot(options.resources);
-    const std::uint64_t seed = chooseSeed(options);
-    platform::Random::seed(seed);
+    p.seed = chooseSeed(options);
+    platform::Random::seed(p.seed);
     platform::Screen::setSize(options.width, options.height);
     platform::InputState::reset();
     platform::Trace::setFrame(0);
 
-    platform::Engine engine;
     platform::HostConfig config;
     config.headless = options.headless;
     config.width = options.width;
@@ -90,40 +107,59 @@ int runApplication(const Options& given, const HostFactory& makeHost) {
     // The window opens at half the phone's pixels unless a size was asked for.
     config.windowWidth = options.sizeGiven ? options.width : options.width / 2;
     config.windowHeight = options.sizeGiven ? options.height : options.height / 2;
-    auto host = makeHost ? makeHost(engine, config) : platform::createHost(engine, config);
-    if (!host) return 1;
-    auto modules = platform::installModules(engine, {options.headless});
-    WavRecorder audioOut;
-    if (!options.audioOut.empty() && !audioOut.start(options.audioOut)) return 1;
+    p.host = makeHost ? makeHost(p.engine, config) : platform::createHost(p.engine, config);
+    if (!p.host) return 1;
+    p.modules = platform::installModules(p.engine, {options.headless});
+    if (!options.audioOut.empty() && !p.audioOut.start(options.audioOut)) return 1;
 
-    scenes::registerAll(engine);
+    scenes::registerAll(p.engine);
     const std::string first = options.scene.empty() ? scenes::firstSceneName() : options.scene;
-    if (!engine.hasScene(first)) {
+    if (!p.engine.hasScene(first)) {
         std::cerr << "quillmoor: no scene named " << first << '\n';
         return 2;
     }
-    std::unique_ptr<platform::Recorder> recorder;
     if (const auto path = recordingPath(options); !path.empty())
-        recorder = platform::Recorder::start(path, describeRun(options, seed));
-    std::unique_ptr<platform::Replayer> replayer;
-    if (recording) replayer = std::make_unique<platform::Replayer>(engine, std::move(*recording));
-    engine.loadSceneNow(first);
-
-    int code = 0;
-    if (replayer) {
-        code = playReplay(engine, *host, *replayer, options, replayNote);
-    } else {
-        HeadlessDriver driver(engine, *host, script.value_or(Script{}), options);
-        driver.setRecorder(recorder.get());
-        driver.run();
+        p.recorder = platform::Recorder::start(path, describeRun(options, p.seed));
+    if (p.recording) p.replayer = std::make_unique<platform::Replayer>(p.engine, std::move(*p.recording));
+    p.engine.loadSceneNow(first);
+    if (!p.replayer) {
+        p.driver = std::make_unique<HeadlessDriver>(p.engine, *p.host, p.script.value_or(Script{}), options);
+        p.driver->setRecorder(p.recorder.get());
     }
-    if (recorder) recorder->close();
+    started_ = true;
+    return 0;
+}
 
-    audioOut.finish();
-    if (!options.dumpState.empty() && !writeStateDump(options.dumpState) && code == 0) code = 1;
-    engine.destroyAll();
+platform::Engine& StartedRun::engine() { return parts_->engine; }
+
+bool StartedRun::step() { return started_ && parts_->driver && !parts_->finished && parts_->driver->step(); }
+
+int StartedRun::runToEnd() {
+    Parts& p = *parts_;
+    if (!started_) return 1;
+    int code = 0;
+    if (p.replayer) code = playReplay(p.engine, *p.host, *p.replayer, p.options, p.replayNote);
+    else p.driver->run();
+    return finish(code);
+}
+
+int StartedRun::finish(int code) {
+    Parts& p = *parts_;
+    if (!started_ || p.finished) return code;
+    p.finished = true;
+    if (p.driver) p.driver->finish();
+    if (p.recorder) p.recorder->close();
+    p.audioOut.finish();
+    if (!p.options.dumpState.empty() && !writeStateDump(p.options.dumpState) && code == 0) code = 1;
+    p.engine.destroyAll();
     platform::Trace::close();
     return code;
+}
+
+int runApplication(const Options& options, const HostFactory& makeHost) {
+    StartedRun run;
+    if (const int code = run.start(options, makeHost); code != 0) return code;
+    return run.runToEnd();
 }
 
 int runMain(int argc, char** argv) {

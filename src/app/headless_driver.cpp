@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/frame_stats.h"
-
 #include "platform/driver.h"
 #include "platform/input.h"
 
@@ -76,48 +74,67 @@ void HeadlessDriver::apply(const ScriptCommand& c) {
 }
 
 long HeadlessDriver::run() {
-    const bool windowed = !options_.headless;
-    // Headless, a run without --frames or --autoplay ends with its script; a window stays until closed.
-    const bool untilScriptEnds = !windowed && options_.frames < 0 && !options_.autoplay;
-    const long lastScripted = script_.commands.empty() ? 0 : script_.commands.back().frame;
-    std::optional<FrameStats> stats;
-    if (!options_.frameStats.empty()) stats.emplace(options_.frames);
-    for (frame_ = 0;; ++frame_) {
-        if (options_.frames >= 0 && frame_ >= options_.frames) break;
-        if (untilScriptEnds && frame_ > lastScripted + 1 && pendingUps_.empty()) break;
-        // A window waits out the rest of the previous frame here: that wait is not the frame's work.
-        const double seconds = windowed ? host_.nextFrameSeconds() : kFrameSeconds;
-        if (stats) stats->frameStarts();
-        while (next_ < script_.commands.size() && script_.commands[next_].frame == frame_ && !quit_)
-            apply(script_.commands[next_++]);
-        if (quit_) break;
-        for (auto it = pendingUps_.begin(); it != pendingUps_.end();) {
-            if (it->frame == frame_) {
-                platform::InputState::pointerUp(0, it->screen);
-                it = pendingUps_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        if (options_.autoplay && platform::driverHooks().autoplay) platform::driverHooks().autoplay();
-        if (!host_.pumpEvents() && windowed) break;  // the window was closed
-        engine_.frame(recorder_ ? recorder_->frame(seconds) : seconds);
-        if (recorder_) recorder_->endFrame();
-        memory_.afterFrame(frame_ + 1);
-        if (windowed) {
-            if (stats) stats->presentStarts();
-            host_.present();
-            if (stats) stats->presentEnds();
-        }
-        if (stats) stats->frameEnds();
-        for (const auto& c : options_.captures)
-            if (c.frame == frame_) host_.capture(c.file);
+    while (step()) {
     }
-    if (stats) {
-        stats->finish();
-        stats->write(options_.frameStats);
-    }
+    finish();
     return frame_;
+}
+
+bool HeadlessDriver::step() {
+    if (ended_) return false;
+    if (!started_) {
+        started_ = true;
+        windowed_ = !options_.headless;
+        // Headless, a run without --frames or --autoplay ends with its script; a window stays until closed.
+        untilScriptEnds_ = !windowed_ && options_.frames < 0 && !options_.autoplay;
+        lastScripted_ = script_.commands.empty() ? 0 : script_.commands.back().frame;
+        if (!options_.frameStats.empty()) stats_.emplace(options_.frames);
+    } else {
+        ++frame_;
+    }
+    if ((options_.frames >= 0 && frame_ >= options_.frames) ||
+        (untilScriptEnds_ && frame_ > lastScripted_ + 1 && pendingUps_.empty()))
+        return end();
+    // A window waits out the rest of the previous frame here: that wait is not the frame's work.
+    const double seconds = windowed_ ? host_.nextFrameSeconds() : kFrameSeconds;
+    if (stats_) stats_->frameStarts();
+    while (next_ < script_.commands.size() && script_.commands[next_].frame == frame_ && !quit_)
+        apply(script_.commands[next_++]);
+    if (quit_) return end();
+    for (auto it = pendingUps_.begin(); it != pendingUps_.end();) {
+        if (it->frame == frame_) {
+            platform::InputState::pointerUp(0, it->screen);
+            it = pendingUps_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (options_.autoplay && platform::driverHooks().autoplay) platform::driverHooks().autoplay();
+    if (!host_.pumpEvents() && windowed_) return end();  // the window was closed
+    engine_.frame(recorder_ ? recorder_->frame(seconds) : seconds);
+    if (recorder_) recorder_->endFrame();
+    memory_.afterFrame(frame_ + 1);
+    if (windowed_) {
+        if (stats_) stats_->presentStarts();
+        host_.present();
+        if (stats_) stats_->presentEnds();
+    }
+    if (stats_) stats_->frameEnds();
+    for (const auto& c : options_.captures)
+        if (c.frame == frame_) host_.capture(c.file);
+    return true;
+}
+
+bool HeadlessDriver::end() {
+    ended_ = true;
+    return false;
+}
+
+void HeadlessDriver::finish() {
+    if (!stats_) return;
+    stats_->finish();
+    stats_->write(options_.frameStats);
+    stats_.reset();
 }
 
 }  // namespace app

@@ -5,9 +5,11 @@
 // --frame-stats FILE writes every frame's timings either way.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "app/frame_stats.h"
 #include "app/memory_sampler.h"
 #include "app/options.h"
 #include "app/script.h"
@@ -25,6 +27,11 @@ public:
     // Runs until --frames, a quit command, a closed window, or (headless) the end of the script when
     // neither --frames nor --autoplay is given. Returns the number of frames run.
     long run();
+    // The same one frame at a time, for a loop that is not ours (the browser's frame callback):
+    // false once the run has ended. finish() writes what the run kept (--frame-stats).
+    bool step();
+    void finish();
+    long frame() const { return frame_; }
     // The run's recorder, told where each frame begins and ends; nullptr for none.
     void setRecorder(platform::Recorder* recorder) { recorder_ = recorder; }
 
@@ -33,6 +40,7 @@ private:
     platform::Vec2 toScreen(float x, float y) const;
     void reportUnavailable(const std::string& command);
     void warn(const std::string& text);
+    bool end();
 
     platform::Engine& engine_;
     platform::Host& host_;
@@ -49,6 +57,12 @@ private:
     std::vector<PendingUp> pendingUps_;
     std::set<std::string> reported_;
     MemorySampler memory_;
+    bool started_ = false;
+    bool ended_ = false;
+    bool windowed_ = false;
+    bool untilScriptEnds_ = false;
+    long lastScripted_ = 0;
+    std::optional<FrameStats> stats_;
 };
 
 }  // namespace app

@@ -19,6 +19,9 @@ struct HostConfig {
     int windowWidth = 0;
     int windowHeight = 0;
     std::string title = "Quillmoor";
+    // In a browser page: the page's frame callback paces the frames (the host never waits), and a
+    // hidden page pauses the game as a window losing focus does.
+    bool inBrowserPage = false;
 };
 
 class Host {

@@ -23,6 +23,11 @@ std::function<bool(const std::string&)>& beforeRename() {
     return hook;
 }
 
+std::function<void(const std::string&)>& afterWrite() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
 std::string errnoText(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
@@ -108,6 +113,7 @@ WriteResult Storage::writeFileAtomic(const std::string& path, const std::string&
         return r;
     }
     syncFolder(std::filesystem::path(path).parent_path().string());
+    if (afterWrite()) afterWrite()(path);
     return {true, {}};
 }
 
@@ -123,5 +129,9 @@ bool Storage::moveFile(const std::string& from, const std::string& to) {
 }
 
 void Storage::setBeforeRenameHook(std::function<bool(const std::string&)> hook) { beforeRename() = std::move(hook); }
+
+void Storage::setAfterWriteListener(std::function<void(const std::string&)> listener) {
+    afterWrite() = std::move(listener);
+}
 
 }  // namespace platform

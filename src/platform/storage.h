@@ -36,6 +36,10 @@ public:
     // Tests: called after the temporary file is flushed and before the rename; returning false
     // simulates a crash at that moment (the write stops there and reports failure).
     static void setBeforeRenameHook(std::function<bool(const std::string& tempPath)> hook);
+
+    // Told the path of every file writeFileAtomic has replaced (the browser build copies the data
+    // folder into the page's lasting storage then); empty to stop.
+    static void setAfterWriteListener(std::function<void(const std::string& path)> listener);
 };
 
 }  // namespace platform

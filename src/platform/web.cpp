@@ -1,19 +1,12 @@
 #include "platform/web.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/system_opener.h"
 #include "platform/trace.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -92,27 +85,10 @@ std::string& last() {
     return url;
 }
 
-// Starts the opener without a shell and reaps it on a side thread, so the frame never waits on
-// the browser and no zombie process is left.
 bool spawnOpener(const std::string& url) {
-    std::vector<std::string> args{opener().program};
-    args.insert(args.end(), opener().leading.begin(), opener().leading.end());
-    args.push_back(url);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, args.front().c_str(), nullptr, nullptr, argv.data(), environ);
-    if (error != 0) {
-        logWarning("cannot open the web page " + url + ": " + args.front() + ": " + std::strerror(error));
-        return false;
-    }
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    std::vector<std::string> command{opener().program};
+    command.insert(command.end(), opener().leading.begin(), opener().leading.end());
+    return openWithSystem(command, url);
 }
 
 // An address is shown in the log as it stands, minus anything that could break the line.

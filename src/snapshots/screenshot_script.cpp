@@ -1,7 +1,6 @@
 #include "snapshots/screenshot_script.h"
 
 #include <system_error>
-#include <thread>
 
 #include "audio/sounds_control.h"
 #include "flow/game_over_script.h"
@@ -10,6 +9,7 @@
 #include "platform/pictures.h"
 #include "platform/render.h"
 #include "platform/storage.h"
+#include "platform/threads.h"
 #include "platform/trace.h"
 #include "platform/ui.h"
 #include "platform/web.h"
@@ -52,7 +52,7 @@ bool plainFileName(const std::string& name) {
 // touches nothing of the engine. The sequence joins it one check later, at a fixed frame, so a
 // headless run stays the same from one run to the next.
 struct ScreenshotScript::PendingWrite {
-    std::thread worker;
+    platform::BackgroundTask worker;
     platform::WriteResult result;
 };
 
@@ -241,7 +241,7 @@ void ScreenshotScript::saveScreenshot() {
         return;
     }
     pending_ = std::make_shared<PendingWrite>();
-    pending_->worker = std::thread([write = pending_.get(), target = path.string(), bytes = std::string(png.begin(), png.end())] {
+    pending_->worker.start([write = pending_.get(), target = path.string(), bytes = std::string(png.begin(), png.end())] {
         write->result = platform::Storage::writeFileAtomic(target, bytes);
     });
     startRoutine(attenteAndroid(path));

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/storage.h"
 #include "support/engine_fixture.h"
 
@@ -60,6 +63,24 @@ TEST(StorageTest, InterruptedWriteLeavesThePreviousFileWhole) {
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(Storage::readFile(file).value_or(""), "{\"coins\": 120}");
+}
+
+// The listener hears of each file once it is whole in place, never of a write that failed.
+TEST(StorageTest, AfterWriteListenerHearsOnlyOfReplacedFiles) {
+    TempFolder dir;
+    std::vector<std::string> heard;
+    Storage::setAfterWriteListener([&](const std::string& path) {
+        heard.push_back(path + "=" + Storage::readFile(path).value_or("?"));
+    });
+    const std::string file = dir.file("save.txt");
+    ASSERT_TRUE(Storage::writeFileAtomic(file, "one").ok);
+    Storage::setBeforeRenameHook([](const std::string&) { return false; });
+    EXPECT_FALSE(Storage::writeFileAtomic(file, "two").ok);
+    Storage::setBeforeRenameHook({});
+    EXPECT_FALSE(Storage::writeFileAtomic(dir.file("no/such/folder/x.txt"), "three").ok);
+    Storage::setAfterWriteListener({});
+    ASSERT_TRUE(Storage::writeFileAtomic(file, "four").ok);
+    EXPECT_EQ(heard, std::vector<std::string>{file + "=one"});
 }
 
 TEST(StorageTest, WriteThatCannotHappenReportsWhyAndChangesNothing) {

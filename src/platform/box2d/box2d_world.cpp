@@ -781,7 +781,7 @@ void Box2dWorld::compact() {
 // read; on the clock it uses that was a tenth of a busy frame. These definitions take the place of
 // the library's (its calls to them go through the dynamic linker, and a static Box2D would simply
 // not need its own), so the profile reads 0 and the step costs no clock reads.
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+b2Timer::b2Timer() {}  // its clock fields (which differ by platform) are never read
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0; }
 

@@ -1,13 +1,14 @@
 #include "platform/openal/audio_module.h"
 
 #include "platform/openal/audio_access.h"
+#include "platform/threads.h"
 
 namespace platform {
 
 AudioModule::AudioModule(Engine& engine, bool headless, bool mixLoopback)
     : engine_(engine), mixLoopback_(mixLoopback) {
     // A window plays music as it goes: tracks decode on a worker as soon as they are listed.
-    Audio::setDecodeAhead(!headless);
+    Audio::setDecodeAhead(!headless && workerThreadsAvailable());
     output_.open(headless);
     publish();
 }

@@ -183,8 +183,9 @@ bool SdlHost::pumpEvents() {
 
 void SdlHost::handleWindowEvent(const SDL_WindowEvent& e) {
     if (e.windowID != SDL_GetWindowID(window_)) return;  // another window of the process (a test's)
-    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocused(false);
-    else if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocused(true);
+    const bool page = config_.inBrowserPage;
+    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST || (page && e.event == SDL_WINDOWEVENT_HIDDEN)) setFocused(false);
+    else if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED || (page && e.event == SDL_WINDOWEVENT_SHOWN)) setFocused(true);
 }
 
 void SdlHost::setFocused(bool focused) {
@@ -262,7 +263,7 @@ double SdlHost::nextFrameSeconds() {
     }
     // Vsync paces most displays; this keeps faster ones (and windows without vsync) at the target.
     const double spent = secondsBetween(lastFrame_, now);
-    if (spent < frame) {
+    if (spent < frame && !config_.inBrowserPage) {
         const auto ms = static_cast<Uint32>((frame - spent) * 1000.0);
         if (ms > 0) SDL_Delay(ms);
         now = SDL_GetPerformanceCounter();

@@ -1,0 +1,200 @@
+// The page's side of the browser build, run before the game: the data folder kept in IndexedDB,
+// the first touch that lets the browser play sound, the pictures loaded after the first screen,
+// the messages the player must read, and what the page hands its watchers (trace events, frame
+// timings) under Module.quillmoor.
+var quillmoorPage = (function () {
+  var dataFolder = '/home/web_user/.local/share/quillmoor';
+  var page = {
+    storage: 'starting',     // 'kept' (IndexedDB), 'lost' (this page only), 'starting'
+    syncs: 0,                // copies into IndexedDB that succeeded
+    syncErrors: 0,
+    trace: [],
+    frames: { logicMs: [], frameMs: [], count: 0 },
+    audio: 'waiting',        // 'waiting' for a touch, 'running', 'refused', 'none'
+    moreContent: 'waiting',  // the pictures past the first screen: 'waiting', 'loading', 'ready', 'failed'
+    messages: [],
+    firstFrameMs: 0,
+  };
+  var syncing = false;
+  var syncAgain = false;
+  var maxKept = 20000;
+
+  page.showMessage = function (text) {
+    page.messages.push(text);
+    console.warn('quillmoor: ' + text);
+    var box = document.getElementById('message');
+    if (!box) return;
+    box.textContent = text;
+    box.hidden = false;
+    clearTimeout(page.messageTimer);
+    page.messageTimer = setTimeout(function () { box.hidden = true; }, 8000);
+  };
+
+  function storageLost(why) {
+    page.storage = 'lost';
+    page.showMessage('Progress will not be kept: this browser does not let the game store it (' + why + ').');
+  }
+
+  // Mounts the data folder on IndexedDB and reads what an earlier visit kept, before main() runs.
+  page.mountDataFolder = function () {
+    FS.mkdirTree(dataFolder);
+    var idb = null;
+    try { idb = window.indexedDB; } catch (e) { idb = null; }
+    if (!idb) {
+      storageLost('no IndexedDB');
+      return;
+    }
+    try {
+      FS.mount(IDBFS, {}, dataFolder);
+    } catch (e) {
+      storageLost('no IndexedDB');
+      return;
+    }
+    addRunDependency('quillmoor-data-folder');
+    FS.syncfs(true, function (error) {
+      if (error) storageLost('IndexedDB refused');
+      else page.storage = 'kept';
+      removeRunDependency('quillmoor-data-folder');
+    });
+  };
+
+  // After each save: the data folder's changes go into IndexedDB in one transaction, so either
+  // the whole new save is kept or the previous one stays.
+  page.persist = function () {
+    if (page.storage !== 'kept') return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) {
+        page.syncErrors++;
+        var quota = error && (error.name === 'QuotaExceededError' || /quota/i.test(String(error.message || error)));
+        page.showMessage(quota ? 'Progress not saved: the browser\'s storage for this page is full.'
+                               : 'Progress not saved: the browser refused to store it.');
+      } else {
+        page.syncs++;
+      }
+      if (syncAgain) {
+        syncAgain = false;
+        page.persist();
+      }
+    });
+  };
+
+  page.traceEvent = function (line) {
+    var event;
+    try { event = JSON.parse(line); } catch (e) { return; }
+    if (page.trace.length >= maxKept) page.trace.splice(0, maxKept / 2);
+    page.trace.push(event);
+  };
+
+  page.frameTimes = function (logicMs, frameMs) {
+    var f = page.frames;
+    if (f.count === 0) page.firstFrameMs = performance.now();
+    f.count++;
+    if (f.logicMs.length >= 600) { f.logicMs.shift(); f.frameMs.shift(); }
+    f.logicMs.push(logicMs);
+    f.frameMs.push(frameMs);
+  };
+
+  // Browsers start sound only after a touch: every audio context the game makes is resumed on
+  // the first one. A refusal leaves the game silent, with a word to the player.
+  var contexts = [];
+  var Original = window.AudioContext || window.webkitAudioContext;
+  if (!Original) {
+    page.audio = 'none';
+  } else {
+    var Watched = function (options) {
+      var context = new Original(options);
+      contexts.push(context);
+      return context;
+    };
+    Watched.prototype = Original.prototype;
+    window.AudioContext = Watched;
+    if (window.webkitAudioContext) window.webkitAudioContext = Watched;
+  }
+  function startAudio() {
+    if (page.audio !== 'waiting') return;
+    if (contexts.length === 0) {
+      page.audio = 'none';
+      page.showMessage('Sound is off: this browser gave the game no audio.');
+      return;
+    }
+    page.audio = 'starting';
+    Promise.all(contexts.map(function (c) { return c.state === 'running' ? null : c.resume(); })).then(function () {
+      var running = contexts.every(function (c) { return c.state === 'running'; });
+      page.audio = running ? 'running' : 'refused';
+      if (!running) page.showMessage('Sound is off: the browser did not let the game play it.');
+    }, function () {
+      page.audio = 'refused';
+      page.showMessage('Sound is off: the browser did not let the game play it.');
+    });
+  }
+
+  // A phone page: full screen and portrait on the first touch, where the browser allows it.
+  function goFullScreen() {
+    var root = document.documentElement;
+    if (document.fullscreenElement || !root.requestFullscreen || page.noFullScreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) screen.orientation.lock('portrait').catch(function () {});
+    }).catch(function () {});
+  }
+  function firstTouch() {
+    startAudio();
+    goFullScreen();
+  }
+  ['touchend', 'mouseup', 'keydown'].forEach(function (kind) {
+    window.addEventListener(kind, firstTouch, { capture: true, passive: true });
+  });
+
+  // The pictures past the first screen (other characters, weapons and stages) arrive while the
+  // player is on the first screens; the game's picture cache is emptied once they are in, so
+  // what asked too early is read again the next time it is loaded.
+  page.loadMoreContent = function () {
+    if (page.moreContent !== 'waiting' || !page.moreScript) return;
+    page.moreContent = 'loading';
+    var script = document.createElement('script');
+    script.src = page.moreScript;
+    script.onload = function () {
+      var wait = setInterval(function () {
+        if (!FS.analyzePath('/resources/.more-content').exists) return;
+        clearInterval(wait);
+        page.moreContentArrived();
+      }, 250);
+    };
+    script.onerror = function () {
+      page.moreContent = 'failed';
+      page.showMessage('Some pictures could not be loaded: check the connection and reload the page.');
+    };
+    document.body.appendChild(script);
+  };
+  page.moreContentArrived = function () {
+    page.moreContent = 'ready';
+    if (Module._quillmoor_resources_changed) Module._quillmoor_resources_changed();
+  };
+
+  // A lost drawing context takes every picture with it: the page starts again from the save.
+  page.watchCanvas = function (canvas) {
+    canvas.addEventListener('webglcontextlost', function (event) {
+      event.preventDefault();
+      page.contextLost = true;
+      page.showMessage('The browser reset the graphics: the game restarts from your last save.');
+    }, false);
+    canvas.addEventListener('webglcontextrestored', function () {
+      setTimeout(function () { location.reload(); }, 500);
+    }, false);
+  };
+
+  return page;
+})();
+
+Module.quillmoor = quillmoorPage;
+quillmoorPage.moreScript = Module.quillmoorMore;
+if (Module.canvas) quillmoorPage.watchCanvas(Module.canvas);
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () { quillmoorPage.mountDataFolder(); });
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () { quillmoorPage.loadMoreContent(); });

@@ -1,0 +1,232 @@
+// The browser build played in headless Chromium on phone-sized pages with touch: it loads clean,
+// shows the splash and the start screen, a tap starts a run and taps strike walkers, the match
+// draws a busy picture, a save outlives a reload, and the browser's refusals leave the game going
+// with a word to the player and the earlier save whole.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, mkdirSync } from 'node:fs';
+import path from 'node:path';
+import {
+  chromiumPath, events, gameBox, launch, openPhone, phones, screenshotColours, startServer, tapAt, waitFor,
+  waitForEvent, webDir,
+} from './page.mjs';
+
+const built = existsSync(path.join(webDir, 'quillmoor.html'));
+const skip = !built ? 'build/web/ is not built (scripts/web)' : !chromiumPath() ? 'no chromium' : false;
+const shots = path.join(webDir, '..', 'web-test-shots');
+const size = '1080x1920';
+// Where the terms pop-up's "OK" stands on the start screen, in fractions of the game's screen.
+const okButton = [0.69, 0.6];
+
+let browser, server, url;
+before(async () => {
+  if (skip) return;
+  mkdirSync(shots, { recursive: true });
+  ({ server, url } = await startServer());
+  browser = await launch();
+});
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+const address = (query = '') => `${url}?seed=1&trace&size=${size}${query}`;
+
+async function startScreen(page) {
+  await waitForEvent(page, 'scene', { name: 'GameScene' });
+  await waitForEvent(page, 'popup', { type: 'TERMS' });
+  // The start-up splash plays over the start screen before it takes taps.
+  await page.waitForTimeout(2500);
+}
+
+async function acceptTerms(page) {
+  const box = await gameBox(page, size);
+  const saves = (await events(page, 'save')).length;
+  for (let i = 0; i < 10 && (await events(page, 'save')).length === saves; i++) {
+    await tapAt(page, box, ...okButton);
+    await page.waitForTimeout(500);
+  }
+  await waitForEvent(page, 'save', { ok: true });
+}
+
+describe('the browser build', { skip }, () => {
+  for (const phone of phones) {
+    test(`${phone.name}: a clean load, the start screen, a run started and walkers struck by touch`, async () => {
+      const { context, page, errors } = await openPhone(browser, phone);
+      try {
+        await page.goto(address());
+        assert.equal(await page.locator('#splash h1').textContent(), 'QUILLMOOR');
+        await startScreen(page);
+        assert.ok((await events(page, 'scene')).some((e) => e.name === 'FirstScene'));
+        await acceptTerms(page);
+        const box = await gameBox(page, size);
+        await tapAt(page, box, 0.5, 0.5);
+        await waitForEvent(page, 'spawn', {}, 20000);
+        // Swing at the walkers as they come in, until one is struck.
+        for (let i = 0; i < 120 && (await events(page, 'strike')).length === 0; i++) {
+          await tapAt(page, box, 0.5, 0.5);
+          await page.waitForTimeout(150);
+        }
+        assert.ok((await events(page, 'strike')).length > 0, 'no walker was struck');
+        const colours = await screenshotColours(page, path.join(shots, `match-${phone.name}.png`));
+        assert.ok(colours > 150, `the match screenshot holds only ${colours} colours`);
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test('a save made in one page load is there after a reload', async () => {
+    const { context, page, errors } = await openPhone(browser, phones[0]);
+    try {
+      await page.goto(address());
+      await startScreen(page);
+      await acceptTerms(page);
+      await waitFor(page, () => Module.quillmoor.syncs > 0);
+      await page.reload();
+      await waitForEvent(page, 'scene', { name: 'GameScene' });
+      await page.waitForTimeout(1500);
+      assert.deepEqual(await events(page, 'popup'), [], 'the accepted terms were asked again');
+      assert.equal(await page.evaluate(() => Module.quillmoor.storage), 'kept');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Each refusal: how the page is made to refuse, what the player is told, and the state after.
+  const refusals = [
+    {
+      name: 'no IndexedDB (private mode)',
+      init: () => { Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true }); },
+      act: async (page) => { await acceptTerms(page); },
+      message: /Progress will not be kept/,
+      check: async (page) => assert.equal(await page.evaluate(() => Module.quillmoor.storage), 'lost'),
+    },
+    {
+      name: 'a quota error on save',
+      init: () => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+          if (window.quillmoorQuotaFull) throw new DOMException('full', 'QuotaExceededError');
+          return put.apply(this, args);
+        };
+        window.quillmoorQuotaFull = true;
+      },
+      act: async (page) => { await acceptTerms(page); await waitFor(page, () => Module.quillmoor.syncErrors > 0); },
+      message: /storage for this page is full/,
+      check: async () => {},
+    },
+    {
+      name: 'audio refused by the browser',
+      init: () => {
+        const Real = window.AudioContext;
+        Real.prototype.resume = function () { return Promise.reject(new DOMException('refused', 'NotAllowedError')); };
+      },
+      act: async (page) => { await acceptTerms(page); },
+      message: /Sound is off/,
+      check: async (page) => assert.equal(await page.evaluate(() => Module.quillmoor.audio), 'refused'),
+    },
+    {
+      name: 'a page hidden and shown again',
+      init: () => {},
+      act: async (page) => {
+        await acceptTerms(page);
+        await tapAt(page, await gameBox(page, size), 0.5, 0.5);
+        await waitForEvent(page, 'spawn', {}, 20000);
+        await page.evaluate(() => {
+          const set = (hidden) => {
+            Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+            Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+            document.dispatchEvent(new Event('visibilitychange'));
+          };
+          set(true);
+          window.quillmoorShow = () => set(false);
+        });
+        await page.waitForTimeout(800);
+        await page.evaluate(() => window.quillmoorShow());
+        await page.waitForTimeout(800);
+      },
+      message: null,
+      check: async (page) => {
+        const frames = await page.evaluate(() => Module.quillmoor.frames.count);
+        await page.waitForTimeout(500);
+        assert.ok((await page.evaluate(() => Module.quillmoor.frames.count)) > frames, 'the game stopped');
+      },
+    },
+  ];
+  for (const refusal of refusals) {
+    test(`${refusal.name}: the game goes on`, async () => {
+      const { context, page, errors } = await openPhone(browser, phones[0], {
+        beforeLoad: (p) => p.addInitScript(refusal.init),
+      });
+      try {
+        await page.goto(address());
+        await startScreen(page);
+        await refusal.act(page);
+        if (refusal.message) {
+          await waitFor(page, (text) => Module.quillmoor.messages.some((m) => new RegExp(text).test(m)), refusal.message.source);
+          assert.ok(await page.locator('#message').isVisible());
+        }
+        await refusal.check(page);
+        const frames = await page.evaluate(() => Module.quillmoor.frames.count);
+        await page.waitForTimeout(300);
+        assert.ok((await page.evaluate(() => Module.quillmoor.frames.count)) > frames, 'the game stopped');
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test('a save kept before a quota error is still there after it', async () => {
+    const context = await browser.newContext({ viewport: { width: 1080, height: 1920 }, hasTouch: true, isMobile: true });
+    try {
+      const first = (await openPhone(browser, phones[0], { context })).page;
+      await first.goto(address());
+      await startScreen(first);
+      await acceptTerms(first);
+      await waitFor(first, () => Module.quillmoor.syncs > 0);
+      await first.close();
+      // The same origin, now full: what the next visit writes is refused...
+      const full = await openPhone(browser, phones[0], { context, beforeLoad: (p) => p.addInitScript(refusals[1].init) });
+      await full.page.goto(address('&development'));
+      await waitForEvent(full.page, 'scene', { name: 'GameScene' });
+      await full.page.evaluate(() => Module.quillmoor.persist());
+      await waitFor(full.page, () => Module.quillmoor.syncErrors > 0);
+      await full.page.close();
+      // ...and the visit after it still finds the accepted terms.
+      const again = await openPhone(browser, phones[0], { context });
+      await again.page.goto(address());
+      await waitForEvent(again.page, 'scene', { name: 'GameScene' });
+      await again.page.waitForTimeout(1500);
+      assert.deepEqual(await events(again.page, 'popup'), []);
+      assert.deepEqual(again.errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a lost WebGL context: a word to the player, then the game again from the save', async () => {
+    const { context, page, errors } = await openPhone(browser, phones[0]);
+    try {
+      await page.goto(address());
+      await startScreen(page);
+      await acceptTerms(page);
+      await waitFor(page, () => Module.quillmoor.syncs > 0);
+      await page.evaluate(() => { window.quillmoorLose = Module.ctx.getExtension('WEBGL_lose_context'); window.quillmoorLose.loseContext(); });
+      await waitFor(page, () => Module.quillmoor.contextLost === true);
+      assert.ok(await page.locator('#message').isVisible());
+      const reloaded = page.waitForNavigation();
+      await page.evaluate(() => window.quillmoorLose.restoreContext());
+      await reloaded;
+      await waitForEvent(page, 'scene', { name: 'GameScene' });
+      await page.waitForTimeout(1500);
+      assert.deepEqual(await events(page, 'popup'), [], 'the save was lost with the context');
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});

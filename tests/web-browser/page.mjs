@@ -1,0 +1,116 @@
+// What the browser tests share: a small static server for build/web/, Debian's Chromium started
+// headless through playwright-core, phone pages with touch, and readers of what the game's page
+// hands out (Module.quillmoor: trace events, frame timings, storage state, messages).
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const webDir = path.resolve(process.env.QUILLMOOR_WEB_DIR || path.join(here, '../../build/web'));
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png',
+};
+
+// Serves the built page; nothing outside build/web/ is reachable.
+export async function startServer() {
+  const server = createServer(async (request, reply) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
+    const file = path.resolve(webDir, name || 'quillmoor.html');
+    if (!file.startsWith(webDir + path.sep)) { reply.writeHead(403).end(); return; }
+    try {
+      if (!(await stat(file)).isFile()) throw new Error('not a file');
+      reply.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+      reply.end(await readFile(file));
+    } catch {
+      reply.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/quillmoor.html` };
+}
+
+export function chromiumPath() {
+  for (const candidate of [process.env.QUILLMOOR_CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser']) {
+    if (candidate && existsSync(candidate)) return candidate;
+  }
+  return null;
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    // WebGL through the software rasteriser: no GPU on the test machines.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required'],
+  });
+}
+
+export const phones = [
+  { name: '1080x1920', width: 1080, height: 1920 },
+  { name: '1170x2532', width: 1170, height: 2532 },
+];
+
+// A phone-shaped page with touch; `errors` collects console errors and uncaught exceptions.
+export async function openPhone(browser, phone, options = {}) {
+  const context = options.context || await browser.newContext({
+    viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  if (options.beforeLoad) await options.beforeLoad(page);
+  return { context, page, errors };
+}
+
+export async function waitFor(page, predicate, arg, timeout = 60000) {
+  await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
+}
+
+export const events = (page, name) =>
+  page.evaluate((n) => (window.Module && Module.quillmoor ? Module.quillmoor.trace.filter((e) => e.e === n) : []), name);
+
+export async function waitForEvent(page, name, test = {}, timeout = 60000) {
+  await waitFor(page, ([n, t]) => window.Module && Module.quillmoor &&
+    Module.quillmoor.trace.some((e) => e.e === n && Object.entries(t).every(([k, v]) => e[k] === v)), [name, test], timeout);
+}
+
+// The game's screen inside the canvas: the letterboxed box of `size` (the game's pixels).
+export async function gameBox(page, size) {
+  const [w, h] = size.split('x').map(Number);
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  const scale = Math.min(rect.width / w, rect.height / h);
+  return { x: rect.x + (rect.width - w * scale) / 2, y: rect.y + (rect.height - h * scale) / 2, width: w * scale, height: h * scale };
+}
+
+// A finger at a point given as fractions of the game's screen.
+export async function tapAt(page, box, fx, fy) {
+  await page.touchscreen.tap(box.x + fx * box.width, box.y + fy * box.height);
+}
+
+// A screenshot of the page (what the compositor shows, WebGL included) and how many distinct
+// colours its sampled pixels hold: a busy match shows many, a blank or frozen canvas few.
+export async function screenshotColours(page, file) {
+  const png = await page.screenshot({ path: file });
+  return page.evaluate(async (b64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + b64;
+    await image.decode();
+    const copy = document.createElement('canvas');
+    copy.width = 270; copy.height = Math.round(270 * image.height / image.width);
+    const g = copy.getContext('2d');
+    g.drawImage(image, 0, 0, copy.width, copy.height);
+    const pixels = g.getImageData(0, 0, copy.width, copy.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3));
+    return seen.size;
+  }, png.toString('base64'));
+}
