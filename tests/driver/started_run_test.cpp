@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "app/application.h"
 #include "support/engine_fixture.h"
@@ -11,13 +10,7 @@
 namespace {
 
 using testing_support::TempFolder;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readText;
 
 app::Options headlessRun(TempFolder& dir, const std::string& name, long frames) {
     app::Options o;
@@ -55,10 +48,10 @@ TEST(StartedRunTest, SteppedFrameByFrameItIsTheSameRunAsTheLoop) {
     EXPECT_EQ(steps, 500);
     EXPECT_EQ(run.finish(), 0);
 
-    const std::string loop = readAll(dir.file("loop.jsonl"));
+    const std::string loop = readText(dir.file("loop.jsonl"));
     EXPECT_NE(loop.find("\"e\":\"spawn\""), std::string::npos) << "the autoplayer started a run";
-    EXPECT_EQ(readAll(dir.file("stepped.jsonl")), loop);
-    EXPECT_EQ(readAll(dir.file("stepped.json")), readAll(dir.file("loop.json")));
+    EXPECT_EQ(readText(dir.file("stepped.jsonl")), loop);
+    EXPECT_EQ(readText(dir.file("stepped.json")), readText(dir.file("loop.json")));
 }
 
 TEST(StartedRunTest, AFailedStartGivesItsExitCodeAndNothingToStep) {

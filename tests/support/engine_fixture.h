@@ -47,5 +47,7 @@ std::string sourceDir();
 
 // Runs a command, returns its exit code; stdout and stderr are captured into `output` if given.
 int runCommand(const std::string& command, std::string* output = nullptr);
+// A whole file as text; empty when it cannot be read.
+std::string readText(const std::string& path);
 
 }  // namespace testing_support

@@ -49,6 +49,21 @@ async function acceptTerms(page) {
   await waitForEvent(page, 'save', { ok: true });
 }
 
+// A page load that finds the accepted terms in the save: the start screen asks nothing.
+async function assertTermsKept(page, errors) {
+  await waitForEvent(page, 'scene', { name: 'GameScene' });
+  await page.waitForTimeout(1500);
+  assert.deepEqual(await events(page, 'popup'), [], 'the accepted terms were asked again');
+  assert.deepEqual(errors, []);
+}
+
+async function acceptTermsAndKeep(page) {
+  await page.goto(address());
+  await startScreen(page);
+  await acceptTerms(page);
+  await waitFor(page, () => Module.quillmoor.syncs > 0);
+}
+
 describe('the browser build', { skip }, () => {
   for (const phone of phones) {
     test(`${phone.name}: a clean load, the start screen, a run started and walkers struck by touch`, async () => {
@@ -80,16 +95,10 @@ describe('the browser build', { skip }, () => {
   test('a save made in one page load is there after a reload', async () => {
     const { context, page, errors } = await openPhone(browser, phones[0]);
     try {
-      await page.goto(address());
-      await startScreen(page);
-      await acceptTerms(page);
-      await waitFor(page, () => Module.quillmoor.syncs > 0);
+      await acceptTermsAndKeep(page);
       await page.reload();
-      await waitForEvent(page, 'scene', { name: 'GameScene' });
-      await page.waitForTimeout(1500);
-      assert.deepEqual(await events(page, 'popup'), [], 'the accepted terms were asked again');
+      await assertTermsKept(page, errors);
       assert.equal(await page.evaluate(() => Module.quillmoor.storage), 'kept');
-      assert.deepEqual(errors, []);
     } finally {
       await context.close();
     }
@@ -184,10 +193,7 @@ describe('the browser build', { skip }, () => {
     const context = await browser.newContext({ viewport: { width: 1080, height: 1920 }, hasTouch: true, isMobile: true });
     try {
       const first = (await openPhone(browser, phones[0], { context })).page;
-      await first.goto(address());
-      await startScreen(first);
-      await acceptTerms(first);
-      await waitFor(first, () => Module.quillmoor.syncs > 0);
+      await acceptTermsAndKeep(first);
       await first.close();
       // The same origin, now full: what the next visit writes is refused...
       const full = await openPhone(browser, phones[0], { context, beforeLoad: (p) => p.addInitScript(refusals[1].init) });
@@ -199,10 +205,7 @@ describe('the browser build', { skip }, () => {
       // ...and the visit after it still finds the accepted terms.
       const again = await openPhone(browser, phones[0], { context });
       await again.page.goto(address());
-      await waitForEvent(again.page, 'scene', { name: 'GameScene' });
-      await again.page.waitForTimeout(1500);
-      assert.deepEqual(await events(again.page, 'popup'), []);
-      assert.deepEqual(again.errors, []);
+      await assertTermsKept(again.page, again.errors);
     } finally {
       await context.close();
     }
@@ -211,20 +214,14 @@ describe('the browser build', { skip }, () => {
   test('a lost WebGL context: a word to the player, then the game again from the save', async () => {
     const { context, page, errors } = await openPhone(browser, phones[0]);
     try {
-      await page.goto(address());
-      await startScreen(page);
-      await acceptTerms(page);
-      await waitFor(page, () => Module.quillmoor.syncs > 0);
-      await page.evaluate(() => { window.quillmoorLose = Module.ctx.getExtension('WEBGL_lose_context'); window.quillmoorLose.loseContext(); });
+      await acceptTermsAndKeep(page);
+      await page.evaluate(() => { const canvas = document.getElementById('canvas'); const gl = canvas.getContext('webgl2') || canvas.getContext('webgl'); window.quillmoorLose = gl.getExtension('WEBGL_lose_context'); window.quillmoorLose.loseContext(); });
       await waitFor(page, () => Module.quillmoor.contextLost === true);
       assert.ok(await page.locator('#message').isVisible());
       const reloaded = page.waitForNavigation();
       await page.evaluate(() => window.quillmoorLose.restoreContext());
       await reloaded;
-      await waitForEvent(page, 'scene', { name: 'GameScene' });
-      await page.waitForTimeout(1500);
-      assert.deepEqual(await events(page, 'popup'), [], 'the save was lost with the context');
-      assert.deepEqual(errors, []);
+      await assertTermsKept(page, errors);
     } finally {
       await context.close();
     }

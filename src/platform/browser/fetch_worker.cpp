@@ -1,9 +1,10 @@
-// Http::get in the browser: the page's fetch(), answered between frames on the main thread (there
+// Http requests in the browser: the page's fetch(), answered between frames on the main thread (there
 // are no threads here). The same rules as the desktop transfer: a 2xx status, a body of at most
 // Http::kMaxBodyBytes, the whole exchange within the timeout.
 #include <emscripten.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/curl/http_worker.h"
@@ -13,6 +14,7 @@ namespace {
 struct InFlight {
     std::shared_ptr<platform::HttpRequest::State> state;
     std::string url;
+    std::string method;
 };
 
 std::map<int, InFlight>& inFlight() {
@@ -25,8 +27,13 @@ enum Outcome { kAnswered = 0, kNoConnection = 1, kTimedOut = 2 };
 }  // namespace
 
 // No cookies or credentials of the page go with the game's requests.
-EM_JS(void, quillmoor_fetch, (int id, const char* url, int timeoutMs), {
+EM_JS(void, quillmoor_fetch, (int id, const char* url, int timeoutMs, const char* method, const char* body,
+                              int bodyLength, const char* headersJson), {
     var address = UTF8ToString(url);
+    var init = {method: UTF8ToString(method), cache: 'no-store', credentials: 'omit', redirect: 'follow'};
+    var headers = JSON.parse(UTF8ToString(headersJson));
+    if (headers.length) init.headers = headers;
+    if (init.method !== 'GET') init.body = HEAPU8.slice(body, body + bodyLength);
     var controller = typeof AbortController !== 'undefined' ? new AbortController() : null;
     var timedOut = false;
     var timer = setTimeout(function() {
@@ -41,7 +48,8 @@ EM_JS(void, quillmoor_fetch, (int id, const char* url, int timeoutMs), {
         _quillmoor_fetch_done(id, outcome, status, ptr, length);
         if (ptr) _free(ptr);
     }
-    fetch(address, {cache: 'no-store', credentials: 'omit', redirect: 'follow', signal: controller ? controller.signal : undefined})
+    if (controller) init.signal = controller.signal;
+    fetch(address, init)
         .then(function(reply) {
             return reply.arrayBuffer().then(function(body) {
                 if (timedOut) done(2, 0, null);
@@ -59,7 +67,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_fetch_done(int id, int outcome, i
     inFlight().erase(it);
     platform::HttpResult result;
     result.status = status;
-    const std::string what = "GET " + request.url + ": ";
+    const std::string what = request.method + " " + request.url + ": ";
     if (outcome == kTimedOut) {
         result.error = HttpError::Timeout;
         result.reason = what + "timed out";
@@ -82,11 +90,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_fetch_done(int id, int outcome, i
 
 namespace platform {
 
-void HttpWorker::start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeoutSeconds) {
+void HttpWorker::start(std::shared_ptr<HttpRequest::State> state, std::string url, double timeoutSeconds,
+                       HttpOptions options) {
     static int next = 0;
     const int id = ++next;
-    inFlight()[id] = {std::move(state), url};
-    quillmoor_fetch(id, url.c_str(), static_cast<int>(timeoutSeconds * 1000.0));
+    inFlight()[id] = {std::move(state), url, options.method};
+    nlohmann::json headers = nlohmann::json::array();
+    for (const auto& [name, value] : options.headers) headers.push_back({name, value});
+    quillmoor_fetch(id, url.c_str(), static_cast<int>(timeoutSeconds * 1000.0), options.method.c_str(),
+                    options.body.data(), static_cast<int>(options.body.size()), headers.dump().c_str());
 }
 
 int HttpWorker::running() { return static_cast<int>(inFlight().size()); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/openal/mix_down.h"
 
 namespace platform {
 namespace {
@@ -15,16 +16,6 @@ namespace {
 struct SndfileCloser {
     void operator()(SNDFILE* file) const { sf_close(file); }
 };
-
-std::vector<std::int16_t> mixToMono(const std::vector<std::int16_t>& samples, int channels) {
-    std::vector<std::int16_t> mono(samples.size() / static_cast<std::size_t>(channels));
-    for (std::size_t f = 0; f < mono.size(); ++f) {
-        long sum = 0;
-        for (int c = 0; c < channels; ++c) sum += samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
-        mono[f] = static_cast<std::int16_t>(sum / channels);
-    }
-    return mono;
-}
 
 using SoundHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
