@@ -16,5 +16,6 @@ target_link_options(quillmoor PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency
   -sMIN_WEBGL_VERSION=1
-  -sMAX_WEBGL_VERSION=2)
+  -sMAX_WEBGL_VERSION=2
+  -sMINIFY_HTML=0)
 set_property(TARGET quillmoor APPEND PROPERTY LINK_DEPENDS ${page_dir}/shell.html ${page_dir}/pre.js)

@@ -150,7 +150,7 @@ var quillmoorPage = (function () {
     window.addEventListener(kind, firstTouch, { capture: true, passive: true });
   });
 
-  // The pictures past the first screen (other characters, weapons and stages) arrive while the
+  // The pictures past the first screens (the other characters and weapons) arrive while the
   // player is on the first screens; the game's picture cache is emptied once they are in, so
   // what asked too early is read again the next time it is loaded.
   page.loadMoreContent = function () {

@@ -24,4 +24,6 @@ bool openWithSystem(const std::vector<std::string>&, const std::string& url) {
     return false;
 }
 
+std::string askSystemPicturesFolder() { return {}; }
+
 }  // namespace platform
