@@ -14,14 +14,44 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+namespace {
+
+// A world position from the parent's world values, asking the parent for each.
+Vec3 positionUnder(Vec3 local, const Transform& p) {
+    const Vec3 ps = p.lossyScale();
+    const Vec2 scaled{local.x * ps.x, local.y * ps.y};
+    const Vec2 xy = rotate(scaled, p.rotation());
+    const Vec3 pp = p.position();
+    return {pp.x + xy.x, pp.y + xy.y, pp.z + local.z * ps.z};
+}
+
+}  // namespace
+
 Vec3 Transform::position() const {
     const Transform* p = parent();
     if (!p) return localPosition_;
-    const Vec3 ps = p->lossyScale();
-    const Vec2 scaled{localPosition_.x * ps.x, localPosition_.y * ps.y};
-    const Vec2 xy = rotate(scaled, p->rotation());
-    const Vec3 pp = p->position();
-    return {pp.x + xy.x, pp.y + xy.y, pp.z + localPosition_.z * ps.z};
+    // Down the chain from its root, each level's world pose from the one above: the same sums in
+    // the same order as asking each parent in turn, without each level asking its parents again.
+    constexpr int kDeepest = 16;
+    const Transform* chain[kDeepest];
+    int depth = 0;
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (depth == kDeepest) return positionUnder(localPosition_, *p);
+        chain[depth++] = t;
+    }
+    const Transform& root = *chain[depth - 1];
+    Vec3 position = root.localPosition_;
+    float rotation = root.localRotation_;
+    Vec3 scale = root.localScale_;
+    for (int i = depth - 2; i >= 0; --i) {
+        const Transform& t = *chain[i];
+        const Vec2 xy = rotate(Vec2{t.localPosition_.x * scale.x, t.localPosition_.y * scale.y}, rotation);
+        position = {position.x + xy.x, position.y + xy.y, position.z + t.localPosition_.z * scale.z};
+        if (i == 0) break;
+        rotation = rotation + t.localRotation_;
+        scale = {scale.x * t.localScale_.x, scale.y * t.localScale_.y, scale.z * t.localScale_.z};
+    }
+    return position;
 }
 
 void Transform::setPosition(Vec3 world) {

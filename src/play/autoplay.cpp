@@ -36,16 +36,12 @@ Vec2 toScreen(Vec2 world) {
 }
 
 // Where a walker will stand at its update in the next frame: one physics step further.
-float nextX(const GameObject& walker) {
+float nextX(const GameObject& walker, const platform::Rigidbody2D* body) {
     const float x = walker.transform().position().x;
-    const auto* body = walker.getComponent<platform::Rigidbody2D>();
     return body ? x + body->velocity().x * Time::fixedDeltaTime() : x;
 }
 
-float stepOf(const GameObject& walker) {
-    const auto* body = walker.getComponent<platform::Rigidbody2D>();
-    return body ? body->velocity().x * Time::fixedDeltaTime() : 0;
-}
+float stepOf(const platform::Rigidbody2D* body) { return body ? body->velocity().x * Time::fixedDeltaTime() : 0; }
 
 // The zombie should be struck on the next frame: it has reached the x its head scores best
 // from, or it is about to reach the character.
@@ -100,37 +96,55 @@ bool Autoplay::pressButtons() {
 
 // The walkers on the field: the pool's active copies (the controller's list records every spawn and
 // only grows, so a long run would make it slow to scan).
-const std::vector<GameObject*>& Autoplay::walkersInPlay() {
+const std::vector<Autoplay::Walker>& Autoplay::walkersInPlay() {
     auto& out = walkers_;
     out.clear();
     if (!ObjectPooler::instance) return out;
-    for (GameObject* o : ObjectPooler::instance->pooledObjects) {
+    const auto& pool = ObjectPooler::instance->pooledObjects;
+    if (known_.size() < pool.size()) known_.resize(pool.size());
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        GameObject* o = pool[i];
         if (!o->activeInHierarchy()) continue;
         if (o->compareTag("Zombie0") || o->compareTag("Zombie1") || o->compareTag("Zombie2") || o->compareTag("Girl"))
-            out.push_back(o);
+            out.push_back(partsOf(i, *o));
     }
     return out;
 }
 
-bool Autoplay::innocentInZone(const std::vector<GameObject*>& walkers) const {
-    for (GameObject* walker : walkers) {
-        auto* girl = walker->getComponent<GirlScript>();
-        if (!girl || girl->state != 0) continue;
-        const float x = nextX(*walker), step = stepOf(*walker);
+// Looked up again when another object holds the pool's place or its components changed.
+const Autoplay::Walker& Autoplay::partsOf(std::size_t poolIndex, GameObject& object) {
+    Known& known = known_[poolIndex];
+    if (known.walker.object != &object || known.id != object.id() || known.components != object.components().size()) {
+        known.id = object.id();
+        known.components = object.components().size();
+        known.walker = {&object,
+                        object.getComponent<platform::Rigidbody2D>(),
+                        object.getComponent<GirlScript>(),
+                        object.getComponent<Zombie0Script>(),
+                        object.getComponent<Zombie2Script>(),
+                        object.getComponent<Zombie1Script>()};
+    }
+    return known.walker;
+}
+
+bool Autoplay::innocentInZone(const std::vector<Walker>& walkers) const {
+    for (const Walker& w : walkers) {
+        if (!w.girl || w.girl->state != 0) continue;
+        const float x = nextX(*w.object, w.body), step = stepOf(w.body);
         // One step either way: a frame may run two physics steps, or none.
         if (play::inStrikeZone(x) || play::inStrikeZone(x + step) || play::inStrikeZone(x - step)) return true;
     }
     return false;
 }
 
-bool Autoplay::zombieWantsStrike(const std::vector<GameObject*>& walkers) const {
-    for (GameObject* walker : walkers) {
-        const float x = nextX(*walker), step = stepOf(*walker);
-        if (auto* z = walker->getComponent<Zombie0Script>(); z && z->state == 0) {
+bool Autoplay::zombieWantsStrike(const std::vector<Walker>& walkers) const {
+    for (const Walker& w : walkers) {
+        const float x = nextX(*w.object, w.body), step = stepOf(w.body);
+        if (w.normal && w.normal->state == 0) {
             if (strikeNow(x, step, kBestNormal)) return true;
-        } else if (auto* fast = walker->getComponent<Zombie2Script>(); fast && fast->state == 0) {
+        } else if (w.fast && w.fast->state == 0) {
             if (strikeNow(x, step, kBestFast)) return true;
-        } else if (auto* fat = walker->getComponent<Zombie1Script>(); fat && fat->vies > 0 && fat->state != 10) {
+        } else if (const Zombie1Script* fat = w.fat; fat && fat->vies > 0 && fat->state != 10) {
             // The first two hits only stun it: strike as soon as it is in the zone and walking.
             const bool last = fat->vies == 1;
             if (last ? strikeNow(x, step, kBestFat) : (fat->state == 0 && play::inStrikeZone(x))) return true;

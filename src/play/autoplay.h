@@ -4,6 +4,7 @@
 // other pop-ups, lets a continue offer run out and presses restart on the game-over panel.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,12 @@
 
 namespace platform {
 class GameObject;
+class Rigidbody2D;
 }
+class GirlScript;
+class Zombie0Script;
+class Zombie1Script;
+class Zombie2Script;
 
 class Autoplay {
 public:
@@ -27,16 +33,34 @@ public:
     static constexpr float kBestFat = 0.178f;
 
 private:
+    // A walker on the field with the parts the decisions read.
+    struct Walker {
+        platform::GameObject* object = nullptr;
+        const platform::Rigidbody2D* body = nullptr;
+        const GirlScript* girl = nullptr;
+        const Zombie0Script* normal = nullptr;
+        const Zombie2Script* fast = nullptr;
+        const Zombie1Script* fat = nullptr;
+    };
+    // The parts of one pooled copy, looked up once: the scan runs before every frame.
+    struct Known {
+        std::uint64_t id = 0;
+        std::size_t components = 0;
+        Walker walker;
+    };
+
     void play();
     bool pressButtons();
-    const std::vector<platform::GameObject*>& walkersInPlay();
-    bool innocentInZone(const std::vector<platform::GameObject*>& walkers) const;
-    bool zombieWantsStrike(const std::vector<platform::GameObject*>& walkers) const;
+    const std::vector<Walker>& walkersInPlay();
+    const Walker& partsOf(std::size_t poolIndex, platform::GameObject& object);
+    bool innocentInZone(const std::vector<Walker>& walkers) const;
+    bool zombieWantsStrike(const std::vector<Walker>& walkers) const;
     void tapField();
 
     bool released_ = true;
     std::optional<platform::Vec2> pressedAt_;
     long framesSinceStart_ = 0;
     int buttonCooldown_ = 0;  // frames before another button press
-    std::vector<platform::GameObject*> walkers_;  // this frame's, kept for its storage
+    std::vector<Walker> walkers_;  // this frame's, kept for its storage
+    std::vector<Known> known_;     // by index in the pool
 };
