@@ -251,24 +251,46 @@ void OnlineGameService::showLeaderboardUI(const std::string& leaderboardId) {
     if (!isAuthenticated() || leaderboardId != platform::leaderboardId())
         return local_.showLeaderboardUI(leaderboardId);
     send("/leaderboard?top=" + std::to_string(kBoardRows), {}, [this, leaderboardId](const HttpRequest& board) {
-        if (!board.ok()) {
-            log("online scores: the shared board cannot be read, showing this device's (" + board.reason() + ")");
-            return openLocalBoard(leaderboardId, kUnreachableNote);
-        }
-        openSharedBoard(leaderboardId, board);
+        auto rows = sharedRows(board);
+        if (!rows) return openLocalBoard(leaderboardId, kUnreachableNote);
+        const bool listed = std::any_of(rows->begin(), rows->end(), [](const GameServiceScreen::Row& r) {
+            return r.player == LocalGameService::kPlayerName;
+        });
+        if (listed || !player_) return openSharedBoard(*rows);
+        // Below the top: the player's own row takes the last place, with its true rank.
+        send("/players/" + player_->id + "/rank", {}, [this, rows = *rows](const HttpRequest& rank) mutable {
+            const auto json = nlohmann::json::parse(rank.body(), nullptr, false);
+            if (rank.ok() && json.is_object() && json.contains("rank") && json["rank"].is_number_integer() &&
+                json.contains("score") && json["score"].is_number_integer()) {
+                if (rows.size() >= static_cast<std::size_t>(kBoardRows)) rows.resize(kBoardRows - 1);
+                rows.push_back({json["rank"].get<int>(), std::to_string(json["score"].get<std::int64_t>()), 0,
+                                LocalGameService::kPlayerName});
+            }
+            openSharedBoard(rows);
+        });
     });
 }
 
-void OnlineGameService::openSharedBoard(const std::string& leaderboardId, const HttpRequest& board) {
+std::optional<std::vector<GameServiceScreen::Row>> OnlineGameService::sharedRows(const HttpRequest& board) const {
+    if (!board.ok()) {
+        log("online scores: the shared board cannot be read, showing this device's (" + board.reason() + ")");
+        return std::nullopt;
+    }
     const auto json = nlohmann::json::parse(board.body(), nullptr, false);
-    if (!json.is_object() || !json.contains("rows") || !json["rows"].is_array())
-        return openLocalBoard(leaderboardId, kUnreachableNote);
+    if (!json.is_object() || !json.contains("rows") || !json["rows"].is_array()) {
+        log("online scores: the shared board's reply is not a board, showing this device's");
+        return std::nullopt;
+    }
     std::vector<GameServiceScreen::Row> rows;
     for (const auto& r : json["rows"]) {
         if (!r.is_object() || !r.contains("player") || !r["player"].is_string() || !r.contains("score")) continue;
         rows.push_back({r.value("rank", 0), std::to_string(r.value("score", std::int64_t{0})), 0,
                         shortName(r["player"].get<std::string>(), player_)});
     }
+    return rows;
+}
+
+void OnlineGameService::openSharedBoard(const std::vector<GameServiceScreen::Row>& rows) {
     local_.openLeaderboardScreen([&](GameServiceScreen& screen) {
         screen.showLeaderboard(rows);
         if (pendingCount() > 0) screen.showNote("Your latest score is waiting to be sent");

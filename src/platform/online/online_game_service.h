@@ -20,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/gameservice.h"
 #include "platform/http.h"
+#include "platform/local/game_service_screen.h"
 #include "platform/local/local_game_service.h"
 #include "platform/online/player_file.h"
 
@@ -62,7 +63,8 @@ private:
     void keepRun(std::int64_t score);
     void uploadNext();
     void finishUpload(bool sendNext);
-    void openSharedBoard(const std::string& leaderboardId, const HttpRequest& board);
+    std::optional<std::vector<GameServiceScreen::Row>> sharedRows(const HttpRequest& board) const;
+    void openSharedBoard(const std::vector<GameServiceScreen::Row>& rows);
     void openLocalBoard(const std::string& leaderboardId, const std::string& note);
 
     Engine& engine_;
