@@ -2,6 +2,7 @@
 
 #include "flow/best_score_script.h"
 #include "flow/button_continue_script.h"
+#include "flow/continue_card_script.h"
 #include "flow/double_coins_script.h"
 #include "flow/game_over_fond_script.h"
 #include "flow/game_over_script.h"
@@ -45,9 +46,11 @@ GameObject& addConfetti(Engine& engine, GameObject& panel) {
 }
 
 // The dark card a group's buttons stand on; it hides the walkers' lane behind them.
-void addCard(Engine& engine, GameObject& group, const char* name, float top, float bottom) {
+platform::Image& addCard(Engine& engine, GameObject& group, const char* name, float top, float bottom) {
     auto& card = child(engine, name, group, {0, (top + bottom) / 2, 0});
-    addImage(card, ui("gameOverCard"), {kCardWidth, top - bottom}).setRaycastTarget(false);
+    auto& image = addImage(card, ui("gameOverCard"), {kCardWidth, top - bottom});
+    image.setRaycastTarget(false);
+    return image;
 }
 
 GameObject& addBanner(Engine& engine, GameObject& panel, const GameOverRows& rows) {
@@ -76,13 +79,13 @@ GameObject& addBanner(Engine& engine, GameObject& panel, const GameOverRows& row
 
 void addContinueOffer(Engine& engine, GameObject& panel, GameOverScript& script, const GameOverRows& rows) {
     auto& group = child(engine, "PartieContinue", panel);
-    addCard(engine, group, "ContinueCarte", rows.cardTop, rows.screensRow - kScreensHeight / 2 - 0.03f);
+    const float barY = rows.restartRow - 0.1f;
+    auto& card = addCard(engine, group, "ContinueCarte", rows.cardTop, rows.screensRow - kScreensHeight / 2 - 0.03f);
     auto& cont = child(engine, gameover::kContinue, group, {0, rows.restartRow + 0.02f, 0});
     const auto paid = ui("buttonContinue");
     addButton(cont, paid, sizeAtWidth(paid, 0.56f, {0.56f, 0.18f}), [&script] { script.clickContinue(); });
     cont.addComponent<ButtonContinueScript>().sprite = ui("buttonContinueFree");
 
-    const float barY = rows.restartRow - 0.1f;
     auto& track = child(engine, "BarreFond", group, {0, barY, 0});
     addImage(track, ui("white"), {0.52f, 0.032f}, {0.06f, 0.05f, 0.1f, 1});
     // Pivot at its left end, so the x scale shortens it toward the left.
@@ -95,6 +98,14 @@ void addContinueOffer(Engine& engine, GameObject& panel, GameOverScript& script,
               [&script] { script.clickNothanks(); });
     decline.setActive(false);
     group.setActive(false);
+
+    auto& fit = card.gameObject().addComponent<ContinueCardScript>();
+    fit.card = &card;
+    fit.decline = &decline;
+    fit.bar = &bar;
+    fit.top = rows.cardTop;
+    fit.shortBottom = barY - 0.075f;
+    fit.fullBottom = rows.screensRow - kScreensHeight / 2 - 0.03f;
 
     script.partieContinue = &group;
     script.buttonContinue = &cont;
