@@ -16,7 +16,7 @@ const skip = !built ? 'build/web/ is not built (scripts/web)' : !chromiumPath() 
 const shots = path.join(webDir, '..', 'web-test-shots');
 const size = '1080x1920';
 // Where the terms pop-up's "OK" stands on the start screen, in fractions of the game's screen.
-const okButton = [0.69, 0.6];
+const okButton = [0.68, 0.55];
 
 let browser, server, url;
 before(async () => {
@@ -49,6 +49,15 @@ async function acceptTerms(page) {
   await waitForEvent(page, 'save', { ok: true });
 }
 
+// A tap on the start screen starts a run (once the pop-up's closing has let go of the screen).
+async function startRun(page, box) {
+  for (let i = 0; i < 20 && (await events(page, 'salvo')).length === 0; i++) {
+    await tapAt(page, box, 0.5, 0.5);
+    await page.waitForTimeout(500);
+  }
+  await waitForEvent(page, 'spawn', {}, 20000);
+}
+
 // A page load that finds the accepted terms in the save: the start screen asks nothing.
 async function assertTermsKept(page, errors) {
   await waitForEvent(page, 'scene', { name: 'GameScene' });
@@ -75,8 +84,7 @@ describe('the browser build', { skip }, () => {
         assert.ok((await events(page, 'scene')).some((e) => e.name === 'FirstScene'));
         await acceptTerms(page);
         const box = await gameBox(page, size);
-        await tapAt(page, box, 0.5, 0.5);
-        await waitForEvent(page, 'spawn', {}, 20000);
+        await startRun(page, box);
         // Swing at the walkers as they come in, until one is struck.
         for (let i = 0; i < 120 && (await events(page, 'strike')).length === 0; i++) {
           await tapAt(page, box, 0.5, 0.5);
@@ -142,8 +150,7 @@ describe('the browser build', { skip }, () => {
       init: () => {},
       act: async (page) => {
         await acceptTerms(page);
-        await tapAt(page, await gameBox(page, size), 0.5, 0.5);
-        await waitForEvent(page, 'spawn', {}, 20000);
+        await startRun(page, await gameBox(page, size));
         await page.evaluate(() => {
           const set = (hidden) => {
             Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
