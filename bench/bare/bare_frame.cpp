@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     Scene scene;
     const View view{static_cast<float>(options.width), options.width, options.height};
     std::vector<float> samples;
-    samples.reserve(static_cast<std::size_t>(options.frames) * 3);
+    samples.reserve(static_cast<std::size_t>(options.frames) * 4);
     SDL_Texture* text = nullptr;
     int textW = 0, textH = 0;
     bool running = true;
@@ -266,9 +266,10 @@ int main(int argc, char** argv) {
                                static_cast<float>(textH)};
             SDL_RenderCopyF(renderer, text, nullptr, &at);
         }
-        const double presentStart = wallSeconds();
+        const double presentStart = wallSeconds(), presentCpuStart = threadCpuSeconds();
         SDL_RenderPresent(renderer);
         const double presentMs = (wallSeconds() - presentStart) * 1e3;
+        const double presentCpuMs = (threadCpuSeconds() - presentCpuStart) * 1e3;
         if (frame == 0) {
             const double ms = sinceLaunchMs();
             if (ms >= 0) std::fprintf(stderr, "first frame drawn %.0f ms after launch\n", ms);
@@ -278,13 +279,15 @@ int main(int argc, char** argv) {
         samples.push_back(static_cast<float>(cpuMs));
         samples.push_back(static_cast<float>((now - wallStart) * 1e3));
         samples.push_back(static_cast<float>(presentMs));
+        samples.push_back(static_cast<float>(presentCpuMs));
         wallStart = now;
     }
     if (!options.frameStats.empty()) {
         if (FILE* out = std::fopen(options.frameStats.c_str(), "w")) {
-            std::fprintf(out, "frame,cpu_ms,wall_ms,present_ms\n");
-            for (std::size_t i = 0; i + 2 < samples.size(); i += 3)
-                std::fprintf(out, "%zu,%.4f,%.4f,%.4f\n", i / 3, samples[i], samples[i + 1], samples[i + 2]);
+            std::fprintf(out, "frame,cpu_ms,wall_ms,present_ms,present_cpu_ms\n");
+            for (std::size_t i = 0; i + 3 < samples.size(); i += 4)
+                std::fprintf(out, "%zu,%.4f,%.4f,%.4f,%.4f\n", i / 4, samples[i], samples[i + 1], samples[i + 2],
+                             samples[i + 3]);
             std::fclose(out);
         } else {
             std::fprintf(stderr, "bare_frame: cannot write %s\n", options.frameStats.c_str());

@@ -45,10 +45,14 @@ void FrameStats::finish() {
     wallStart_ = -1;
 }
 
-void FrameStats::presentStarts() { presentStart_ = wallSeconds(); }
+void FrameStats::presentStarts() {
+    presentStart_ = wallSeconds();
+    presentCpuStart_ = threadCpuSeconds();
+}
 
 void FrameStats::presentEnds() {
     current_.presentMs += (wallSeconds() - presentStart_) * 1e3;
+    current_.presentCpuMs += (threadCpuSeconds() - presentCpuStart_) * 1e3;
     if (samples_.empty() && !firstLogged_) logFirstFrame();
 }
 
@@ -73,9 +77,10 @@ bool FrameStats::write(const std::string& path) const {
         platform::logError("cannot write the frame statistics " + path);
         return false;
     }
-    std::fprintf(out, "frame,cpu_ms,wall_ms,present_ms\n");
+    std::fprintf(out, "frame,cpu_ms,wall_ms,present_ms,present_cpu_ms\n");
     for (std::size_t i = 0; i < samples_.size(); ++i)
-        std::fprintf(out, "%zu,%.4f,%.4f,%.4f\n", i, samples_[i].cpuMs, samples_[i].wallMs, samples_[i].presentMs);
+        std::fprintf(out, "%zu,%.4f,%.4f,%.4f,%.4f\n", i, samples_[i].cpuMs, samples_[i].wallMs, samples_[i].presentMs,
+                     samples_[i].presentCpuMs);
     const bool ok = std::fclose(out) == 0;
     if (!ok) platform::logError("cannot write the frame statistics " + path);
     return ok;

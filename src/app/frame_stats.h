@@ -1,8 +1,9 @@
 // Per-frame timings of a run, written as CSV when it ends (--frame-stats FILE):
-//   frame,cpu_ms,wall_ms,present_ms
+//   frame,cpu_ms,wall_ms,present_ms,present_cpu_ms
 // cpu_ms is the main thread's own CPU time for the frame's work (events, the frame, presenting),
 // wall_ms the time from this frame's start to the next one's (pacing included), present_ms the
-// wall time spent handing the picture to the window.
+// wall time spent handing the picture to the window, present_cpu_ms the main thread's CPU in that
+// time (the rasterising itself when the GL driver draws on the calling thread, LP_NUM_THREADS=0).
 #pragma once
 
 #include <string>
@@ -26,6 +27,7 @@ private:
         double cpuMs = 0;
         double wallMs = 0;
         double presentMs = 0;
+        double presentCpuMs = 0;  // the main thread's own CPU inside present (rasterising, with one raster thread)
     };
     static double threadCpuSeconds();
     static double wallSeconds();
@@ -35,6 +37,7 @@ private:
     double cpuStart_ = 0;
     double wallStart_ = -1;
     double presentStart_ = 0;
+    double presentCpuStart_ = 0;
     Sample current_;
     bool firstLogged_ = false;
 };

@@ -132,16 +132,17 @@ TEST(HeadlessDriverTest, FrameStatsHaveARowOfTimingsForEveryFrame) {
     std::istringstream rows(readAll(dir.file("f.csv")));
     std::string line;
     std::getline(rows, line);
-    EXPECT_EQ(line, "frame,cpu_ms,wall_ms,present_ms");
+    EXPECT_EQ(line, "frame,cpu_ms,wall_ms,present_ms,present_cpu_ms");
     int n = 0;
     for (; std::getline(rows, line); ++n) {
         int frame = -1;
-        double cpu = -1, wall = -1, present = -1;
-        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%lf", &frame, &cpu, &wall, &present), 4) << line;
+        double cpu = -1, wall = -1, present = -1, presentCpu = -1;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf,%lf,%lf", &frame, &cpu, &wall, &present, &presentCpu), 5) << line;
         EXPECT_EQ(frame, n);
         EXPECT_GE(cpu, 0);
         EXPECT_GE(wall, 0);
         EXPECT_EQ(present, 0) << "nothing is presented headless";
+        EXPECT_EQ(presentCpu, 0);
     }
     EXPECT_EQ(n, 120);
 }
