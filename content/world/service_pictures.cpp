@@ -22,8 +22,9 @@ const Colour kNight = Colour::hex(0x2a2040);
 const Colour kRed = Colour::hex(0xe8333f);
 // Bronze, silver and gold: the three steps of each family.
 const Colour kTiers[3] = {Colour::hex(0xd98a4a), Colour::hex(0xc9d2e3), Colour::hex(0xffd23d)};
-// The families: match score, baskets, zombies.
-const Colour kFamilies[3] = {Colour::hex(0xe8333f), Colour::hex(0xff9a1f), Colour::hex(0x4cc94c)};
+// The families: match score, baskets, zombies. The baskets' face is blue so the orange ball on it
+// stands out.
+const Colour kFamilies[3] = {Colour::hex(0xe8333f), Colour::hex(0x3d8be8), Colour::hex(0x4cc94c)};
 const char* const kThresholds[9] = {"100", "300", "600", "100", "300", "900", "100", "300", "900"};
 
 constexpr double kTau = 2.0 * M_PI;
