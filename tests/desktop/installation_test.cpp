@@ -12,20 +12,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::readText;
 using testing_support::only;
 using testing_support::runCommand;
 using testing_support::TempFolder;
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A PNG's width and height, from its header chunk.
 std::pair<int, int> pngSize(const fs::path& path) {
-    const std::string bytes = readAll(path);
+    const std::string bytes = readText(path.string());
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
     auto at = [&](std::size_t i) {
         return (static_cast<unsigned char>(bytes[i]) << 24) | (static_cast<unsigned char>(bytes[i + 1]) << 16) |
@@ -91,7 +85,7 @@ TEST(DesktopEntryTest, TheDesktopGetsAMenuEntryAndTheIconAtEverySize) {
               0)
         << log;
     const fs::path share = fs::path(prefix.path()) / "share";
-    const std::string entry = readAll(share / "applications/quillmoor.desktop");
+    const std::string entry = readText((share / "applications/quillmoor.desktop").string());
     for (const char* line : {"[Desktop Entry]", "\nType=Application\n", "\nName=Quillmoor\n", "\nExec=quillmoor\n",
                              "\nIcon=quillmoor\n", "\nCategories=Game;ArcadeGame;\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;

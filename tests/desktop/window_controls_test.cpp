@@ -20,6 +20,9 @@
 
 namespace {
 
+using testing_support::installed;
+using testing_support::withoutSoundCardWarning;
+using testing_support::readText;
 using testing_support::only;
 using testing_support::runCommand;
 using testing_support::TempFolder;
@@ -32,24 +35,6 @@ constexpr const char* kRenderer = "SDL_RENDER_DRIVER=software ";
 #else
 constexpr const char* kRenderer = "";
 #endif
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool have(const std::string& tool) { return runCommand("command -v " + tool + " >/dev/null 2>&1") == 0; }
-
-// The sound card's start-up warning is the desktop's, outside what a replay gives back.
-std::string withoutSoundCardWarning(const std::string& trace) {
-    std::istringstream in(trace);
-    std::string out;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("no sound card found") == std::string::npos) out += line + '\n';
-    return out;
-}
 
 // The real window host, played by a person at a keyboard and a gamepad. Each step waits for the
 // one before it by some frames and, where it matters, for the match to be where the player wants
@@ -160,7 +145,7 @@ TEST(WindowControlsInXvfb, KeysAndAVirtualGamepadPlayTheWindow) {
 }
 
 TEST(WindowControlsTest, KeysAndAGamepadPlayARealWindowAndReplayHeadless) {
-    if (!have("xvfb-run") || !have("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/setup adds them)";
+    if (!installed("xvfb-run") || !installed("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/setup adds them)";
     TempFolder dir;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string output;
@@ -178,7 +163,7 @@ TEST(WindowControlsTest, KeysAndAGamepadPlayARealWindowAndReplayHeadless) {
     EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 5), (std::vector<int>{1, 3, 1, 3, 1}))
         << "A started the run, B paused it, Escape went on, the focus going paused it, Escape again\n" << output;
     EXPECT_NE(output.find("gamepad connected"), std::string::npos) << output;
-    EXPECT_NE(readAll(dir.file("data/data/preferences.json")).find("true"), std::string::npos) << "F11 went fullscreen";
+    EXPECT_NE(readText(dir.file("data/data/preferences.json")).find("true"), std::string::npos) << "F11 went fullscreen";
 
     std::string replayed;
     ASSERT_EQ(runCommand(testing_support::binaryPath() + " --replay " + dir.file("data/last-run.qrec") + " --trace " +
@@ -186,7 +171,7 @@ TEST(WindowControlsTest, KeysAndAGamepadPlayARealWindowAndReplayHeadless) {
                          &replayed),
               0)
         << replayed;
-    EXPECT_EQ(withoutSoundCardWarning(readAll(dir.file("replay.jsonl"))), withoutSoundCardWarning(readAll(dir.file("window.jsonl"))));
+    EXPECT_EQ(withoutSoundCardWarning(readText(dir.file("replay.jsonl"))), withoutSoundCardWarning(readText(dir.file("window.jsonl"))));
 }
 
 }  // namespace

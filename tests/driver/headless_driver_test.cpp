@@ -11,15 +11,9 @@
 
 namespace {
 
+using testing_support::readText;
 using testing_support::runCommand;
 using testing_support::TempFolder;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -43,10 +37,10 @@ TEST(HeadlessDriverTest, SameSeedAndScriptGiveByteIdenticalTraces) {
     ASSERT_EQ(run("a.jsonl", 5), 0);
     ASSERT_EQ(run("b.jsonl", 5), 0);
     ASSERT_EQ(run("c.jsonl", 6), 0);
-    const std::string a = readAll(dir.file("a.jsonl"));
+    const std::string a = readText(dir.file("a.jsonl"));
     EXPECT_FALSE(a.empty());
-    EXPECT_EQ(a, readAll(dir.file("b.jsonl")));
-    EXPECT_NE(a, readAll(dir.file("c.jsonl")));
+    EXPECT_EQ(a, readText(dir.file("b.jsonl")));
+    EXPECT_NE(a, readText(dir.file("c.jsonl")));
 }
 
 TEST(HeadlessDriverTest, BadScriptLineStopsTheRunBeforeItStarts) {
@@ -91,9 +85,9 @@ TEST(HeadlessDriverTest, QuitEndsTheRunAndDumpStateIsJson) {
                          dir.file("t.jsonl") + " --dump-state " + dir.file("state.json") + " --data-dir " +
                          dir.file("data")),
               0);
-    const std::string trace = readAll(dir.file("t.jsonl"));
+    const std::string trace = readText(dir.file("t.jsonl"));
     EXPECT_EQ(trace.find("\"f\":30,"), std::string::npos) << "frame 30 must not run";
-    const auto state = nlohmann::json::parse(readAll(dir.file("state.json")), nullptr, false);
+    const auto state = nlohmann::json::parse(readText(dir.file("state.json")), nullptr, false);
     EXPECT_TRUE(state.is_object());
 }
 
@@ -105,7 +99,7 @@ TEST(HeadlessDriverTest, AudioOutWritesEveryFramesMixAsAWavFile) {
     ASSERT_EQ(runCommand(game() + " --headless --autoplay --seed 7 --frames " + std::to_string(kFrames) +
                          " --audio-out " + dir.file("run.wav") + " --data-dir " + dir.file("data")),
               0);
-    const std::string wav = readAll(dir.file("run.wav"));
+    const std::string wav = readText(dir.file("run.wav"));
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
@@ -129,7 +123,7 @@ TEST(HeadlessDriverTest, FrameStatsHaveARowOfTimingsForEveryFrame) {
     ASSERT_EQ(runCommand(game() + " --headless --autoplay --seed 3 --frames 120 --frame-stats " + dir.file("f.csv") +
                          " --data-dir " + dir.file("data")),
               0);
-    std::istringstream rows(readAll(dir.file("f.csv")));
+    std::istringstream rows(readText(dir.file("f.csv")));
     std::string line;
     std::getline(rows, line);
     EXPECT_EQ(line, "frame,cpu_ms,wall_ms,present_ms,present_cpu_ms");

@@ -12,15 +12,9 @@
 
 namespace {
 
+using testing_support::readText;
 using testing_support::runCommand;
 using testing_support::TempFolder;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -38,7 +32,7 @@ protected:
                              dir.file("run.json") + " --data-dir " + dir.file("data") + " --record " +
                              dir.file("run.qrec")),
                   0);
-        recording = readAll(dir.file("run.qrec"));
+        recording = readText(dir.file("run.qrec"));
         ASSERT_FALSE(recording.empty());
     }
 
@@ -56,10 +50,10 @@ TEST_F(ReplayTest, AReplayWritesTheRecordedRunsTraceAndStateByteForByte) {
     std::string output;
     ASSERT_EQ(replay(dir.file("run.qrec"), &output), 0) << output;
     EXPECT_NE(output.find("1500 frames, the same trace"), std::string::npos) << output;
-    const std::string trace = readAll(dir.file("run.jsonl"));
+    const std::string trace = readText(dir.file("run.jsonl"));
     EXPECT_GT(std::count(trace.begin(), trace.end(), '\n'), 100);
-    EXPECT_EQ(readAll(dir.file("replay.jsonl")), trace);
-    EXPECT_EQ(readAll(dir.file("replay.json")), readAll(dir.file("run.json")));
+    EXPECT_EQ(readText(dir.file("replay.jsonl")), trace);
+    EXPECT_EQ(readText(dir.file("replay.json")), readText(dir.file("run.json")));
 }
 
 TEST_F(ReplayTest, ACutRecordingPlaysToItsLastWholeBlockAndSaysSo) {
@@ -77,8 +71,8 @@ TEST_F(ReplayTest, ACutRecordingPlaysToItsLastWholeBlockAndSaysSo) {
             << output;
         EXPECT_EQ(kept.frames % 60, 0);
         // What was played is the recorded run's trace up to there.
-        const std::string replayed = readAll(dir.file("replay.jsonl"));
-        EXPECT_EQ(readAll(dir.file("run.jsonl")).substr(0, replayed.size()), replayed);
+        const std::string replayed = readText(dir.file("replay.jsonl"));
+        EXPECT_EQ(readText(dir.file("run.jsonl")).substr(0, replayed.size()), replayed);
     }
 }
 
@@ -110,7 +104,7 @@ TEST_F(ReplayTest, AnEditedSeedIsCaughtAtTheFirstFrameWhoseTraceDiffers) {
     std::string output;
     EXPECT_EQ(replay(dir.file("edited.qrec"), &output), 3);
     // The first frame whose events differ between the two traces.
-    std::istringstream a(readAll(dir.file("run.jsonl"))), b(readAll(dir.file("replay.jsonl")));
+    std::istringstream a(readText(dir.file("run.jsonl"))), b(readText(dir.file("replay.jsonl")));
     long differs = -1;
     for (std::string la, lb; differs < 0;) {
         const bool moreA = static_cast<bool>(std::getline(a, la)), moreB = static_cast<bool>(std::getline(b, lb));

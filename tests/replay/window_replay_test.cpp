@@ -24,14 +24,8 @@
 
 namespace {
 
+using testing_support::readText;
 using testing_support::TempFolder;
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // What a desktop host hands the game, frame by frame, with a little real time per frame so the
 // network's worker answers when it will.
@@ -147,12 +141,12 @@ TEST_F(WindowReplayTest, AFedWindowRunReplaysHeadlessWithTheSameTraceAndState) {
     ASSERT_EQ(app::runApplication(replay), 0);
 
     // The one line a headless replay cannot give: the desktop's sound card is outside the run.
-    std::string trace = readAll(dir.file("window.jsonl"));
+    std::string trace = readText(dir.file("window.jsonl"));
     const std::string noCard = "{\"f\":0,\"e\":\"warning\",\"text\":\"no sound card found: audio is mixed silently on the loopback device\"}\n";
     if (trace.rfind(noCard, 0) == 0) trace.erase(0, noCard.size());
     EXPECT_NE(trace.find("\"e\":\"time\",\"ok\":true,\"value\":1700000000"), std::string::npos) << "the late reply";
-    EXPECT_EQ(readAll(dir.file("replay.jsonl")), trace);
-    EXPECT_EQ(readAll(dir.file("replay.json")), readAll(dir.file("window.json")));
+    EXPECT_EQ(readText(dir.file("replay.jsonl")), trace);
+    EXPECT_EQ(readText(dir.file("replay.json")), readText(dir.file("window.json")));
 }
 
 }  // namespace

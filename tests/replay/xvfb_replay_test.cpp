@@ -11,43 +11,28 @@
 #include <thread>
 
 #include "support/engine_fixture.h"
+#include "support/trace_file.h"
 
 namespace {
 
+using testing_support::installed;
+using testing_support::withoutSoundCardWarning;
+using testing_support::readText;
 using testing_support::runCommand;
 using testing_support::TempFolder;
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A process id or display number a program wrote, without its line end.
 std::string firstWord(const std::string& path) {
-    std::string word = readAll(path);
+    std::string word = readText(path);
     while (!word.empty() && (word.back() == '\n' || word.back() == ' ')) word.pop_back();
     return word;
-}
-
-bool have(const std::string& tool) { return runCommand("command -v " + tool + " >/dev/null 2>&1") == 0; }
-
-// Drops the sound card's start-up warning: the desktop's audio is outside what a replay gives back.
-std::string withoutSoundCardWarning(std::string trace) {
-    const std::string noCard = "\"e\":\"warning\",\"text\":\"no sound card found";
-    std::istringstream in(trace);
-    std::string out;
-    for (std::string line; std::getline(in, line);)
-        if (line.find(noCard) == std::string::npos) out += line + '\n';
-    return out;
 }
 
 TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTraceAndState) {
     // A minute of wall-clock clicking: run on request (QUILLMOOR_XVFB_TESTS=1), not in every suite run.
     if (std::getenv("QUILLMOOR_XVFB_TESTS") == nullptr)
         GTEST_SKIP() << "set QUILLMOOR_XVFB_TESTS=1 to click a real window under Xvfb for a minute";
-    if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup adds them)";
+    if (!installed("Xvfb") || !installed("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/setup adds them)";
     TempFolder dir;
     // The server picks a free display and says which (other X servers may run on this machine, and
     // a display taken by one of them would put this game's clicks into another's window).
@@ -78,9 +63,9 @@ TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTrace
     for (int i = 0; i < 100 && window.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         runCommand(x + "xdotool search --name Quillmoor > " + dir.file("window.id") + " 2>/dev/null");
-        window = readAll(dir.file("window.id"));
+        window = readText(dir.file("window.id"));
     }
-    ASSERT_FALSE(window.empty()) << readAll(dir.file("window.log"));
+    ASSERT_FALSE(window.empty()) << readText(dir.file("window.log"));
     window = window.substr(0, window.find('\n'));
     // A minute of play: the terms, then taps over the field, now and then a pause and back.
     std::mt19937 random(19);
@@ -97,17 +82,17 @@ TEST(XvfbReplayTest, AMinuteOfClicksInARealWindowReplaysHeadlessWithTheSameTrace
     runCommand("kill " + xvfbPid + " 2>/dev/null");
 
     const std::string recording = dir.file("data/last-run.qrec");
-    ASSERT_TRUE(std::ifstream(recording).good()) << readAll(dir.file("window.log"));
+    ASSERT_TRUE(std::ifstream(recording).good()) << readText(dir.file("window.log"));
     std::string output;
     ASSERT_EQ(runCommand(game + " --replay " + recording + " --trace " + dir.file("replay.jsonl") + " --dump-state " +
                              dir.file("replay.json"),
                          &output),
               0)
         << output;
-    const std::string trace = withoutSoundCardWarning(readAll(dir.file("window.jsonl")));
+    const std::string trace = withoutSoundCardWarning(readText(dir.file("window.jsonl")));
     EXPECT_NE(trace.find("\"e\":\"popup\""), std::string::npos) << "the window was played";
-    EXPECT_EQ(withoutSoundCardWarning(readAll(dir.file("replay.jsonl"))), trace);
-    EXPECT_EQ(readAll(dir.file("replay.json")), readAll(dir.file("window.json")));
+    EXPECT_EQ(withoutSoundCardWarning(readText(dir.file("replay.jsonl"))), trace);
+    EXPECT_EQ(readText(dir.file("replay.json")), readText(dir.file("window.json")));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
     }
     std::string data() const { return dir.file("data"); }
     std::optional<platform::OnlinePlayer> player() const {
-        return platform::parseOnlinePlayer(readAll(data() + "/" + platform::kOnlinePlayerFile));
+        return platform::parseOnlinePlayer(readText(data() + "/" + platform::kOnlinePlayerFile));
     }
     int pending() const {
         std::error_code ec;
@@ -73,7 +73,7 @@ TEST_F(OnlineGameServiceTest, ANewBestGoesOutWithItsRunAndTheRunReplaysWithoutTh
     EXPECT_EQ(rows[0]["score"], 1);
 
     // The recording keeps the id and the server's answers, never the token.
-    const std::string recording = readAll(dir.file("run.qrec"));
+    const std::string recording = readText(dir.file("run.qrec"));
     const std::string secret = me->token.substr(me->id.size() + 1);
     EXPECT_EQ(recording.find(secret), std::string::npos);
     const auto parsed = platform::readRecording(recording);
@@ -92,7 +92,7 @@ TEST_F(OnlineGameServiceTest, ANewBestGoesOutWithItsRunAndTheRunReplaysWithoutTh
     const std::string again = play(std::string(kJustStart) + "90 press ButtonLeaderboard\n", 200);
     EXPECT_EQ(again.find("score sent"), std::string::npos) << again;
     EXPECT_EQ(pending(), 0);
-    const auto second = platform::readRecording(readAll(dir.file("run.qrec")));
+    const auto second = platform::readRecording(readText(dir.file("run.qrec")));
     std::optional<platform::OnlinePlayer> recorded;
     for (const auto& f : second.header.files)
         if (f.path == platform::kOnlinePlayerFile) recorded = platform::parseOnlinePlayer(f.contents);
@@ -126,7 +126,7 @@ TEST_F(OnlineGameServiceTest, WithNoServerTheLeaderboardIsTheDevicesOwnAndSaysSo
     play(kOneBasket, 1500);
     EXPECT_FALSE(player()) << "nobody to register with";
     EXPECT_EQ(pending(), 1) << "the run waits for a server";
-    const json local = json::parse(readAll(data() + "/gameservice.json"));
+    const json local = json::parse(readText(data() + "/gameservice.json"));
     EXPECT_EQ(local["leaderboards"]["quillmoor.best"][0]["score"], 1);
 
     const std::string log = play(std::string(kJustStart) + "90 press ButtonLeaderboard\n", 900);

@@ -19,15 +19,9 @@
 namespace score_server_testing {
 
 using nlohmann::json;
+using testing_support::readText;
 using testing_support::RedisProcess;
 using testing_support::TempFolder;
-
-inline std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class ServerFixture : public ::testing::Test {
 protected:

@@ -24,7 +24,7 @@ RecordedRun recordRun(const TempFolder& dir, int seed, long frames) {
     std::string output;
     EXPECT_EQ(testing_support::runCommand(cmd, &output), 0) << output;
     RecordedRun run;
-    run.recording = readAll(dir.file(name + ".qrec"));
+    run.recording = readText(dir.file(name + ".qrec"));
     for (const auto& e : testing_support::only(testing_support::readTrace(dir.file(name + ".jsonl")), "basket"))
         run.score = std::max(run.score, e["score"].get<std::int64_t>());
     return run;

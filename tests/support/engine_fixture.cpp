@@ -84,4 +84,6 @@ std::string readText(const std::string& path) {
     return text.str();
 }
 
+bool installed(const std::string& program) { return runCommand("command -v " + program + " >/dev/null 2>&1") == 0; }
+
 }  // namespace testing_support

@@ -49,5 +49,7 @@ std::string sourceDir();
 int runCommand(const std::string& command, std::string* output = nullptr);
 // A whole file as text; empty when it cannot be read.
 std::string readText(const std::string& path);
+// Whether a program of that name is on the PATH.
+bool installed(const std::string& program);
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ inline std::vector<nlohmann::json> readTrace(const std::string& path) {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) events.push_back(nlohmann::json::parse(line));
     return events;
+}
+
+// A trace without the sound card's start-up warning: the desktop's audio is outside what a replay
+// gives back.
+inline std::string withoutSoundCardWarning(const std::string& trace) {
+    std::istringstream in(trace);
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("no sound card found") == std::string::npos) out += line + '\n';
+    return out;
 }
 
 // The events of one name, in order.
