@@ -13,18 +13,25 @@ platform::Image* imageOf(platform::GameObject* button) {
 }  // namespace
 
 void ButtonsBuyScript::awake() {
-    if (!imageButtonCoins) imageButtonCoins = imageOf(buttonCoins);
-    if (!imageButtonVideos) imageButtonVideos = imageOf(buttonVideos);
-    if (!imageButtonPlay) imageButtonPlay = imageOf(buttonPlay);
+    takeImagesFromButtons();
     desactiveTout();
 }
 
+void ButtonsBuyScript::takeImagesFromButtons() {
+    if (!imageButtonCoins) imageButtonCoins = imageOf(buttonCoins);
+    if (!imageButtonVideos) imageButtonVideos = imageOf(buttonVideos);
+    if (!imageButtonPlay) imageButtonPlay = imageOf(buttonPlay);
+}
+
 void ButtonsBuyScript::desactiveTout() {
-    for (auto [button, image] : {std::pair{buttonCoins, imageButtonCoins}, std::pair{buttonVideos, imageButtonVideos},
-                                 std::pair{buttonPlay, imageButtonPlay}}) {
-        reduit(image);
-        if (button) button->setActive(false);
-    }
+    hide(buttonCoins, imageButtonCoins);
+    hide(buttonVideos, imageButtonVideos);
+    hide(buttonPlay, imageButtonPlay);
+}
+
+void ButtonsBuyScript::hide(platform::GameObject* button, platform::Image* image) {
+    reduit(image);
+    if (button) button->setActive(false);
 }
 
 void ButtonsBuyScript::writeNumber(platform::GameObject* button, int number) {

@@ -1,6 +1,7 @@
-// The action button under the carousel: a coin button with the price, a video button with the
-// videos still needed, or the play button. At most one shows; a button just shown unrolls
-// vertically in five frames.
+// The action button under the carousel (the shop's, and the upgrades screen's through
+// ButtonsBuyStatsScript): a coin button with the price, a video button with the videos still
+// needed, or the play button. At most one shows; a button just shown unrolls vertically in five
+// frames.
 #pragma once
 
 #include "platform/engine.h"
@@ -11,6 +12,7 @@ class Image;
 
 class ButtonsBuyScript : public platform::Behaviour {
 public:
+    // Wired in the scene; the images are taken from the buttons when not given.
     platform::GameObject* buttonCoins = nullptr;
     platform::Image* imageButtonCoins = nullptr;
     platform::GameObject* buttonVideos = nullptr;
@@ -28,6 +30,11 @@ public:
     bool buttonPlayIsActive() const;
     void agrandit(platform::Image* image);
     void reduit(platform::Image* image);
+
+protected:
+    void takeImagesFromButtons();
+    // Folds the button's image to nothing and hides the button.
+    void hide(platform::GameObject* button, platform::Image* image);
 
 private:
     static void writeNumber(platform::GameObject* button, int number);
