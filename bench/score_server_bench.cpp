@@ -152,6 +152,7 @@ void BM_ScoreServerUnderLoad(benchmark::State& state) {
     options.program = QUILLMOOR_BENCH_SCORE_SERVER;
     options.resources = QUILLMOOR_BENCH_RESOURCES;
     options.accessLog = false;
+    options.registrationsPerMinute = kPlayers;  // every player registers from this one address
     scoreserver::ScoreServer server(options);
     if (server.bind() <= 0) {
         state.SkipWithError("cannot bind a loopback port");

@@ -3,6 +3,11 @@
 // tokens and limits are refused with reasons, and Redis going away and coming back is survived.
 #include "score_server_fixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "platform/online/player_file.h"
 #include "platform/recording.h"
 
@@ -16,6 +21,30 @@ struct RecordedRun {
 };
 
 // A headless autoplayed run of the game, recorded, with the best score its trace shows.
+// The status of a registration sent from the loopback address `from` (127.0.0.2 is another
+// client to the server), or 0 when it got no answer.
+int registerFrom(const char* from, int port, const std::string& extraHeaders = "") {
+    const int sock = socket(AF_INET, SOCK_STREAM, 0);
+    if (sock < 0) return 0;
+    sockaddr_in local{}, server{};
+    local.sin_family = server.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    int status = 0;
+    if (bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+        connect(sock, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
+        const std::string request = "POST /players HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n" +
+                                    extraHeaders + "Connection: close\r\n\r\n";
+        char reply[64] = {};
+        if (send(sock, request.data(), request.size(), 0) == static_cast<ssize_t>(request.size()) &&
+            recv(sock, reply, sizeof reply - 1, MSG_WAITALL) > 12)
+            status = std::atoi(reply + 9);  // "HTTP/1.1 201 ..."
+    }
+    close(sock);
+    return status;
+}
+
 RecordedRun recordRun(const TempFolder& dir, int seed, long frames) {
     const std::string name = "run" + std::to_string(seed);
     const std::string cmd = testing_support::binaryPath() + " --headless --autoplay --seed " + std::to_string(seed) +
@@ -192,6 +221,24 @@ TEST_F(ScoreServerTest, MoreThanTenSubmissionsAMinuteAreTurnedAway) {
     if (res->status == 429) {
         EXPECT_NE(reason(res).find("more than 10"), std::string::npos);
     }
+}
+
+TEST_F(ScoreServerTest, MoreThanTenRegistrationsAMinuteFromOneAddressAreTurnedAway) {
+    int limited = 0;
+    for (int i = 0; i < 12; ++i) limited += client->Post("/players")->status == 429;
+    // Eleven and twelve; unless the minute turned during the loop, when one fewer.
+    EXPECT_GE(limited, 1);
+    EXPECT_LE(limited, 2);
+    auto res = client->Post("/players");
+    if (res->status == 429) {
+        EXPECT_NE(reason(res).find("more than 10 registrations"), std::string::npos) << res->body;
+        EXPECT_EQ(res->get_header_value("Retry-After"), "60");
+        // A forwarded-for header names no other client: the connection's address counts.
+        EXPECT_EQ(registerFrom("127.0.0.1", server->port(), "X-Forwarded-For: 203.0.113.9\r\n"), 429);
+    }
+    // Another address has its own count.
+    EXPECT_EQ(registerFrom("127.0.0.2", server->port()), 201);
+    EXPECT_TRUE(board().empty());
 }
 
 TEST_F(ScoreServerTest, RedisDownAnswers503AndTheServerRecoversWhenItReturns) {

@@ -17,7 +17,8 @@ namespace {
 
 const char* kUsage =
     "usage: quillmoor-score-server [--port N] [--bind ADDRESS] [--redis HOST:PORT] [--workers N]\n"
-    "                              [--threads N] [--resources DIR] [--help]\n"
+    "                              [--threads N] [--resources DIR] [--registrations-per-minute N]\n"
+    "                              [--help]\n"
     "\n"
     "Keeps the shared leaderboard in Redis and counts a score only when the run's recording\n"
     "replays to it with the game's own simulation. One access-log line per request on standard\n"
@@ -30,6 +31,9 @@ const char* kUsage =
     "  --threads N        connections served at once (default 32)\n"
     "  --resources DIR    the game's generated content, as the players' games have it\n"
     "                     (default: this build's)\n"
+    "  --registrations-per-minute N\n"
+    "                     new players one client address may register in a minute (default 10;\n"
+    "                     behind a proxy every player shares the proxy's address)\n"
     "  --help             this text\n";
 
 bool parseNumber(const std::string& text, int low, int high, int& value) {
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const bool takesValue = arg == "--port" || arg == "--bind" || arg == "--redis" || arg == "--workers" ||
-                                arg == "--threads" || arg == "--resources";
+                                arg == "--threads" || arg == "--resources" || arg == "--registrations-per-minute";
         if (!takesValue) return usageError("unknown option " + arg);
         if (i + 1 >= argc) return usageError(arg + " needs a value");
         const std::string value = argv[++i];
@@ -102,6 +106,7 @@ int main(int argc, char** argv) {
         else if (arg == "--workers") ok = parseNumber(value, 1, 256, options.workers);
         else if (arg == "--threads") ok = parseNumber(value, 2, 4096, options.threads);
         else if (arg == "--resources") options.resources = value;
+        else if (arg == "--registrations-per-minute") ok = parseNumber(value, 1, 99999, options.registrationsPerMinute);
         if (!ok) return usageError("bad value for " + arg + ": " + value);
     }
     options.program = ownProgram(argv[0]);

@@ -38,6 +38,12 @@ void storeDown(httplib::Response& res, const std::string& reason) {
     fail(res, 503, "the score store is unavailable; try again later");
 }
 
+// Over a per-minute limit: the count starts again with the next minute.
+void tooMany(httplib::Response& res, const std::string& reason) {
+    res.set_header("Retry-After", "60");
+    fail(res, 429, reason);
+}
+
 json rowJson(const BoardRow& row) { return {{"rank", row.rank}, {"player", row.player}, {"score", row.score}}; }
 
 // A whole decimal number of at most `digits` digits.
@@ -113,7 +119,12 @@ void ScoreServer::route() {
             fail(res, res.status, "the request cannot be served");
     });
 
-    s.Post("/players", [this](const httplib::Request&, httplib::Response& res) {
+    s.Post("/players", [this](const httplib::Request& req, httplib::Response& res) {
+        auto count = store_.countRegistration(req.remote_addr, unixMinute());
+        if (!count.ok()) return storeDown(res, count.down);
+        if (*count.value > options_.registrationsPerMinute)
+            return tooMany(res, "more than " + std::to_string(options_.registrationsPerMinute) +
+                                    " registrations from this address in a minute; try again later");
         for (int attempt = 0; attempt < 3; ++attempt) {
             auto player = makePlayer();
             if (!player) return fail(res, 500, "the server's random source failed");
@@ -135,12 +146,9 @@ void ScoreServer::route() {
 
         auto count = store_.countSubmission(bearer->id, unixMinute());
         if (!count.ok()) return storeDown(res, count.down);
-        if (*count.value > options_.submissionsPerMinute) {
-            res.set_header("Retry-After", "60");
-            return fail(res, 429,
-                        "more than " + std::to_string(options_.submissionsPerMinute) +
-                            " submissions in a minute; try again later");
-        }
+        if (*count.value > options_.submissionsPerMinute)
+            return tooMany(res, "more than " + std::to_string(options_.submissionsPerMinute) +
+                                    " submissions in a minute; try again later");
         if (isForm(req)) return fail(res, 415, kSendAsBytes);
         const auto claim = plainNumber(req.get_param_value("score"), 12);
         if (!claim) return fail(res, 400, "the claimed score is missing or not a whole number (?score=N)");

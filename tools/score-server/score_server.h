@@ -9,7 +9,8 @@
 //
 // Failures answer {"error": "why"}: 400 a bad request, 401 no, unknown or wrong token, 404 no such
 // thing, 409 a run already counted, 413 a body over the limit, 415 a body sent as a form, 422 a run that does not replay to
-// its claim, 429 too many submissions in a minute, 503 Redis down or every verifier busy.
+// its claim, 429 too many submissions by a player or registrations from one client address in a
+// minute, 503 Redis down or every verifier busy.
 #pragma once
 
 #include <atomic>
@@ -37,7 +38,8 @@ struct Options {
     std::string program;    // this program, for the replays' child processes
     std::string resources;  // the game's content
     std::size_t maxBodyBytes = 2 * 1024 * 1024;
-    int submissionsPerMinute = 10;
+    int submissionsPerMinute = 10;   // by one player
+    int registrationsPerMinute = 10;  // from one client address (the connection's, never a header)
     bool accessLog = true;
 };
 

@@ -130,10 +130,18 @@ Result<ScoreStore::Secret> ScoreStore::player(const std::string& id) {
 }
 
 Result<long> ScoreStore::countSubmission(const std::string& id, std::int64_t minute) {
+    return countInMinute("rate:" + id, minute);
+}
+
+Result<long> ScoreStore::countRegistration(const std::string& address, std::int64_t minute) {
+    return countInMinute("rate:address:" + address, minute);
+}
+
+Result<long> ScoreStore::countInMinute(const std::string& name, std::int64_t minute) {
     Result<long> result;
     auto c = acquire(result.down);
     if (!c) return result;
-    const std::string k = key("rate:" + id + ":" + std::to_string(minute));
+    const std::string k = key(name + ":" + std::to_string(minute));
     if (auto r = c->run({"INCR", k}, result.down)) {
         result.value = static_cast<long>(r->integer);
         if (r->integer == 1) c->run({"EXPIRE", k, "120"}, result.down);

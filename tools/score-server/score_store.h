@@ -1,5 +1,6 @@
 // The server's storage in Redis: players (salt and hash of their token), the board (one sorted
-// set, one best score per player), the submissions counted per player and minute, and the
+// set, one best score per player), the submissions counted per player and minute, the
+// registrations counted per client address and minute, and the
 // digests of the runs already counted. Every command passes outside text as a separate
 // argument, never inside the command's text. Connections are pooled, one per request at a time,
 // and a connection that failed is dropped and made again on next use, so the store recovers by
@@ -63,6 +64,8 @@ public:
     Result<Secret> player(const std::string& id);  // empty value: no such player
     // This minute's count of submissions by the player, this one included.
     Result<long> countSubmission(const std::string& id, std::int64_t minute);
+    // This minute's count of registrations from the client address, this one included.
+    Result<long> countRegistration(const std::string& address, std::int64_t minute);
     // One best per player: the score only ever rises. A run (by its digest) counts once.
     Result<Stored> store(const std::string& id, std::int64_t score, const std::string& runDigest);
     Result<std::vector<BoardRow>> top(int count);
@@ -71,6 +74,8 @@ public:
 private:
     class Connection;
     std::unique_ptr<Connection> acquire(std::string& down);
+    // Counts one more under the key for this minute; the key expires a minute after it ends.
+    Result<long> countInMinute(const std::string& name, std::int64_t minute);
     void release(std::unique_ptr<Connection> connection);
     std::string key(const std::string& name) const { return options_.prefix + ":" + name; }
 
