@@ -175,6 +175,35 @@ TEST_F(LocalGameServiceTest, TheLeaderboardScreenListsTheScoresAndItsCloseButton
     EXPECT_FALSE(service().screenShowing());
 }
 
+TEST_F(LocalGameServiceTest, OnASharedBoardOnlyThePlayersOwnRowIsMarked) {
+    openGameScene();
+    step();
+    GameServiceScreen board(engine, "LEADERBOARD", [] {});
+    board.showLeaderboard({{1, "40", 0, "Player 1a2b3c"}, {2, "31", 0, "Player 4d5e6f"}, {13, "9", 0, "You", true}});
+    step();
+    ASSERT_TRUE(screen());
+    auto band = [&](int i) {
+        return findUnder(*findUnder(*screen(), "LeaderboardRow" + std::to_string(i)), "Band")
+            ->getComponent<platform::Image>()
+            ->color();
+    };
+    for (int i : {0, 1}) {
+        auto* row = findUnder(*screen(), "LeaderboardRow" + std::to_string(i));
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(findUnder(*row, "OwnRow")) << i;
+        EXPECT_NE(band(i), band(2)) << i;
+    }
+    auto* own = findUnder(*screen(), "LeaderboardRow2");
+    ASSERT_TRUE(own && findUnder(*own, "OwnRow"));
+    EXPECT_EQ(findUnder(*own, "Rank")->getComponent<platform::Text>()->text(), "13");
+    // The marks stand at the band's two ends, inside it.
+    const auto whole = bounds(*findUnder(*own, "Band"));
+    const auto left = bounds(*findUnder(*own, "Left")), right = bounds(*findUnder(*own, "Right"));
+    EXPECT_NEAR(left[0], whole[0], 1e-4f);
+    EXPECT_NEAR(right[2], whole[2], 1e-4f);
+    EXPECT_LT(left[2], right[0]);
+}
+
 TEST_F(LocalGameServiceTest, TheBackKeyClosesTheAchievementsScreenAndTheGameDoesNotSeeIt) {
     openGameScene();
     step();

@@ -18,6 +18,8 @@ constexpr float kTitleBand = 0.17f;  // the panel's header, where the title and 
 const Color kGold{1, 0.84f, 0.24f, 1};
 const Color kInk{0.14f, 0.12f, 0.13f, 1};
 const Color kPale{0.86f, 0.84f, 0.95f, 1};
+const Color kOwnBand{0.2f, 0.85f, 1, 0.42f};
+const Color kOwnName{0.55f, 0.95f, 1, 1};
 
 float halfHeight() {
     const int w = Screen::width();
@@ -123,15 +125,27 @@ void GameServiceScreen::showLeaderboard(const std::vector<Row>& rows) {
         const Row& r = rows[i];
         const float y = top - 0.06f - rowHeight * (static_cast<float>(i) + 0.5f);
         auto& row = object("LeaderboardRow" + std::to_string(i), *body_, {0, y, 0});
-        const Color band = i == 0 ? Color{1, 0.75f, 0.2f, 0.35f}
-                                  : (i % 2 ? Color{1, 1, 1, 0.07f} : Color{1, 1, 1, 0.14f});
-        addImage(object("Band", row, {}), {kPanelWidth - 0.1f, rowHeight * 0.9f}, "UI/white", band);
+        const Color band = r.own    ? kOwnBand
+                           : i == 0 ? Color{1, 0.75f, 0.2f, 0.35f}
+                                    : (i % 2 ? Color{1, 1, 1, 0.07f} : Color{1, 1, 1, 0.14f});
+        const Vec2 bandSize{kPanelWidth - 0.1f, rowHeight * 0.9f};
+        addImage(object("Band", row, {}), bandSize, "UI/white", band);
+        if (r.own) markOwnRow(row, bandSize);
         auto& rank = text("Rank", row, {-0.33f, 0, 0}, {0.16f, rowHeight}, 64, std::to_string(r.rank));
         if (r.rank <= 3) rank.setColor(kGold);
         text("Score", row, {-0.02f, 0, 0}, {0.34f, rowHeight}, 72, r.score);
         text("Date", row, {0.26f, 0, 0}, {0.34f, rowHeight}, 44, shared ? r.player : formatServiceDate(r.date))
-            .setColor(kPale);
+            .setColor(r.own ? kOwnName : kPale);
     }
+}
+
+// Solid bars along the band's ends, so the row reads as the player's even beside the gold first row.
+void GameServiceScreen::markOwnRow(GameObject& row, Vec2 bandSize) {
+    auto& mark = object("OwnRow", row, {});
+    const Vec2 bar{0.014f, bandSize.y};
+    for (const float side : {-1.f, 1.f})
+        addImage(object(side < 0 ? "Left" : "Right", mark, {side * (bandSize.x - bar.x) / 2, 0, 0}), bar, "UI/white",
+                 kOwnName);
 }
 
 void GameServiceScreen::showNote(const std::string& note) {

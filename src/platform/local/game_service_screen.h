@@ -28,6 +28,7 @@ public:
         std::string score;
         std::int64_t date = 0;
         std::string player;  // a shared board names its players instead of dating the scores
+        bool own = false;    // the player's own row on a shared board, highlighted
     };
     struct Cell {
         int index = 0;  // picks the badge picture
@@ -51,6 +52,7 @@ public:
 private:
     GameObject& object(const std::string& name, GameObject& parent, Vec3 at);
     Text& text(const std::string& name, GameObject& parent, Vec3 at, Vec2 size, float px, const std::string& value);
+    void markOwnRow(GameObject& row, Vec2 bandSize);
 
     Engine& engine_;
     GameObject* root_ = nullptr;

@@ -264,7 +264,7 @@ void OnlineGameService::showLeaderboardUI(const std::string& leaderboardId) {
                 json.contains("score") && json["score"].is_number_integer()) {
                 if (rows.size() >= static_cast<std::size_t>(kBoardRows)) rows.resize(kBoardRows - 1);
                 rows.push_back({json["rank"].get<int>(), std::to_string(json["score"].get<std::int64_t>()), 0,
-                                LocalGameService::kPlayerName});
+                                LocalGameService::kPlayerName, true});
             }
             openSharedBoard(rows);
         });
@@ -284,8 +284,9 @@ std::optional<std::vector<GameServiceScreen::Row>> OnlineGameService::sharedRows
     std::vector<GameServiceScreen::Row> rows;
     for (const auto& r : json["rows"]) {
         if (!r.is_object() || !r.contains("player") || !r["player"].is_string() || !r.contains("score")) continue;
+        const std::string id = r["player"].get<std::string>();
         rows.push_back({r.value("rank", 0), std::to_string(r.value("score", std::int64_t{0})), 0,
-                        shortName(r["player"].get<std::string>(), player_)});
+                        shortName(id, player_), player_ && player_->id == id});
     }
     return rows;
 }
