@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/modules.h"
@@ -221,6 +223,36 @@ TEST_F(KeyboardFocusTest, TheFocusedButtonShowsACyanRingOutsideItsEdges) {
     camera->setTargetTexture(nullptr);
     EXPECT_TRUE(testing_support::near(inPhoto, platform::Color::black(), 0.1f));
     EXPECT_TRUE(testing_support::near(buttonInPhoto, {0.2f, 0.4f, 0.9f, 1}, 0.05f)) << "the photo has the button";
+}
+
+TEST_F(KeyboardFocusTest, TheRingFollowsARoundButtonsPicture) {
+    // A disc 0.2 units across, drawn from a 216-pixel picture.
+    constexpr int kSide = 216;
+    std::vector<std::uint8_t> rgba(kSide * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if (std::hypot(x + 0.5f - kSide / 2.f, y + 0.5f - kSide / 2.f) <= kSide / 2.f) {
+                auto* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
+                p[0] = 50, p[1] = 100, p[2] = 230, p[3] = 255;
+            }
+    auto& round = button("Round", {0, 0});
+    auto& image = *round.gameObject().getComponent<platform::Image>();
+    image.setColor(platform::Color::white());
+    image.setSprite(platform::Sprite::fromTexture(platform::Texture::fromPixels(kSide, kSide, std::move(rgba))));
+    image.rectTransform().setSizeDelta({0.2f, 0.2f});
+    key(Key::Down);
+    ASSERT_EQ(focused(), "Round");
+    const float ring = 0.1f + 15.0f / 1080;  // from the centre to the middle of the band
+    for (const float degrees : {0.f, 45.f, 90.f, 135.f, 270.f}) {
+        const float a = degrees * 3.14159265f / 180;
+        const auto on = pixelAt({ring * std::cos(a), ring * std::sin(a)});
+        EXPECT_GT(on.g, 0.8f) << degrees;
+        EXPECT_GT(on.b, 0.9f) << degrees;
+        EXPECT_LT(on.r, 0.4f) << degrees;
+    }
+    // Where a rectangle's corner would be, nothing.
+    EXPECT_TRUE(testing_support::near(pixelAt({ring, ring}), platform::Color::black(), 0.1f));
+    EXPECT_TRUE(testing_support::near(pixelAt({-ring, -ring}), platform::Color::black(), 0.1f));
 }
 
 }  // namespace

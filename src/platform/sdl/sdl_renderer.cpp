@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "platform/engine.h"
+#include "platform/focus_ring.h"
 #include "platform/keyboard_focus.h"
 #include "platform/log.h"
 #include "platform/render.h"
@@ -205,28 +208,32 @@ void SdlRenderer::drawCanvas(const Canvas& canvas, const View& view) {
         drawFocusRing(*focused, view);
 }
 
-// A thick cyan frame with a dark rim around the focused button (cyan: the game's own highlights,
-// a selected shop card for one, are yellow), the same width on every button
-// whatever its scale, turning and pulsing with it.
+// A thick cyan band with a dark rim round the focused button, following the shape of its picture
+// (cyan: the game's own highlights, a selected shop card for one, are yellow), the same width on
+// every button whatever its scale, turning and pulsing with it.
 void SdlRenderer::drawFocusRing(const Button& button, const View& view) {
     constexpr float kGap = 8 / kReferenceWidth, kBand = 14 / kReferenceWidth, kRim = 5 / kReferenceWidth;
     const Transform& t = button.transform();
     const Vec3 scale = t.lossyScale();
     if (scale.x == 0 || scale.y == 0) return;
-    const float kx = 1 / std::fabs(scale.x), ky = 1 / std::fabs(scale.y);
-    const Rect r = button.rectTransform().rect();
-    auto frame = [&](float inset, float band, Color color) {
-        const float ox = (kGap + inset) * kx, oy = (kGap + inset) * ky;
-        const Rect outer{r.x - ox, r.y - oy, r.w + 2 * ox, r.h + 2 * oy};
-        const float bx = band * kx, by = band * ky;
-        const Rect bars[] = {{outer.x, outer.y, outer.w, by},
-                             {outer.x, outer.y + outer.h - by, outer.w, by},
-                             {outer.x, outer.y + by, bx, outer.h - 2 * by},
-                             {outer.x + outer.w - bx, outer.y + by, bx, outer.h - 2 * by}};
-        for (const Rect& bar : bars) drawQuad(textures_.white(), nullptr, bar, t, color, view, false, false);
+    const FocusRingShape shape = focusRingShape(button);
+    const Vec3 p = t.position();
+    const float angle = t.rotation() * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(angle), s = std::sin(angle);
+    auto band = [&](float from, float to, Color color) {
+        const SDL_Color tint{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+        std::vector<SDL_Vertex> vertices;
+        for (const Vec2 q : focusRingBand(shape, from, to)) {
+            const float wx = p.x + c * q.x - s * q.y, wy = p.y + s * q.x + c * q.y;
+            vertices.push_back({{view.width * 0.5f + (wx - view.centreX) * view.scaleX,
+                                 view.height * 0.5f - (wy - view.centreY) * view.scaleY},
+                                tint,
+                                {0, 0}});
+        }
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     };
-    frame(kBand + kRim, kBand + 2 * kRim, {0.12f, 0.06f, 0.16f, 1});
-    frame(kBand, kBand, {0.25f, 0.9f, 1.0f, 1});
+    band(kGap - kRim, kGap + kBand + kRim, {0.12f, 0.06f, 0.16f, 1});
+    band(kGap, kGap + kBand, {0.25f, 0.9f, 1.0f, 1});
 }
 
 void SdlRenderer::drawGraphic(const Graphic& graphic, const View& view) {
