@@ -6,6 +6,8 @@
 #include "flow/canvas_wait_script.h"
 #include "menu/menu_control.h"
 #include "platform/input.h"
+#include "platform/keyboard_focus.h"
+#include "platform/ui.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/time.h"
@@ -47,6 +49,50 @@ void CarouselScript::update() {
     if (Variables::instance && Variables::instance->editor) handleMouse();
     else handleTouches();
     if (!peutBouger) recale();
+    suitFocus();
+}
+
+bool CarouselScript::tournePageVers(platform::Direction direction) {
+    const bool right = direction == platform::Direction::Right;
+    if ((!right && direction != platform::Direction::Left) || !baseCarousel) return false;
+    const int page = quellePage + (right ? 1 : -1);
+    if (page < 0 || page >= static_cast<int>(pageCount) || page >= static_cast<int>(baseCarousel->childCount()))
+        return false;
+    const platform::Button* from = platform::KeyboardFocus::current();
+    const float row = from ? from->transform().localPosition().y : 0;
+    changePage(right);
+    // The new page's card in the row nearest the one left, at the side the page comes in from.
+    focusArrivee_ = nullptr;
+    for (platform::GameObject* card : baseCarousel->child(static_cast<std::size_t>(page))->children()) {
+        if (!card->getComponent<platform::Button>()) continue;
+        if (!focusArrivee_) {
+            focusArrivee_ = card;
+            continue;
+        }
+        const auto a = card->transform().localPosition(), b = focusArrivee_->transform().localPosition();
+        const float rowA = std::abs(a.y - row), rowB = std::abs(b.y - row);
+        if (rowA < rowB - 1e-4f || (std::abs(rowA - rowB) <= 1e-4f && (right ? a.x < b.x : a.x > b.x)))
+            focusArrivee_ = card;
+    }
+    return true;
+}
+
+// The focus follows the page turn onto its card as soon as the card can be pressed; a pointer
+// press, or a glide over without it, lets it go.
+void CarouselScript::suitFocus() {
+    if (!focusArrivee_) return;
+    if (platform::Input::getMouseButtonDown(0)) {
+        focusArrivee_ = nullptr;
+        return;
+    }
+    auto* button = focusArrivee_->getComponent<platform::Button>();
+    const auto reachable = platform::KeyboardFocus::reachableButtons();
+    if (button && std::find(reachable.begin(), reachable.end(), button) != reachable.end()) {
+        platform::KeyboardFocus::set(button);
+        focusArrivee_ = nullptr;
+    } else if (!recalEnCours) {
+        focusArrivee_ = nullptr;
+    }
 }
 
 float CarouselScript::worldX(platform::Vec2 screen) const {

@@ -2,12 +2,14 @@
 // slow drag turns a page once the strip passed half a page, and on release the strip glides to the
 // page's rest position. Past the first and the last page it follows the finger only a third of
 // the way. Touches count only when they begin on the "TouchZone" collider; a touch that moves more
-// than 0.02 is a drag, not a click on a card. A row of dots shows the page in front.
+// than 0.02 is a drag, not a click on a card. A row of dots shows the page in front. The arrow keys
+// turn the page from the end of a row of cards, and the focus comes onto the new page's row.
 #pragma once
 
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/spatial_navigation.h"
 
 class CarouselScript : public platform::Behaviour {
 public:
@@ -47,6 +49,9 @@ public:
     void gestionMouvement(float touchX);
     void swip();
     void changePage(bool up);
+    // Left or right from the end of a row: the page before or after, when there is one; false
+    // otherwise (the focus then goes on to the rest of the screen).
+    bool tournePageVers(platform::Direction direction);
     void recale();
     bool isRecal() const { return recalEnCours; }
     bool getPeutClickCarte();
@@ -70,4 +75,7 @@ private:
     float worldX(platform::Vec2 screen) const;
     float lastPageX() const;
     void placeStrip(float x);
+    void suitFocus();
+
+    platform::GameObject* focusArrivee_ = nullptr;  // the card the focus goes to once it is on screen
 };

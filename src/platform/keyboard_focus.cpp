@@ -147,6 +147,22 @@ void KeyboardFocus::move(Direction direction) {
         return;
     }
     const auto buttons = reachableButtons();
+    if (FocusGroup* group = now->gameObject().getComponentInParent<FocusGroup>()) {
+        // Left and right keep to the row: its end is the group's edge.
+        const Rect from = screenRect(*now);
+        const bool across = direction == Direction::Left || direction == Direction::Right;
+        std::vector<Button*> members;
+        for (Button* b : buttons) {
+            if (b->gameObject().getComponentInParent<FocusGroup>() != group) continue;
+            const Rect r = screenRect(*b);
+            if (!across || (r.y < from.y + from.h && from.y < r.y + r.h)) members.push_back(b);
+        }
+        if (const auto i = SpatialNavigation::nearest(from, direction, rectsOf(members))) {
+            set(members[*i]);
+            return;
+        }
+        if (group->atEdge && group->atEdge(direction)) return;
+    }
     if (const auto i = SpatialNavigation::nearest(screenRect(*now), direction, rectsOf(buttons))) set(buttons[*i]);
 }
 

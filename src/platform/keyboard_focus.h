@@ -6,8 +6,10 @@
 // pressed (hidden, covered by a pop-up, its scene gone). The pointer's own paths stay as they are.
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/spatial_navigation.h"
 
@@ -15,6 +17,14 @@ namespace platform {
 
 class Button;
 class Canvas;
+
+// The buttons under this object's object walk among themselves first: an arrow that finds none of
+// them that way asks `atEdge` (a carousel turns its page there), and only when it declines goes on
+// to the rest of the screen.
+class FocusGroup : public Component {
+public:
+    std::function<bool(Direction)> atEdge;
+};
 
 class KeyboardFocus {
 public:

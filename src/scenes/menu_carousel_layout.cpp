@@ -13,6 +13,7 @@
 #include "menu/page_script.h"
 #include "menu/selected_character_script.h"
 #include "menu/selected_weapon_script.h"
+#include "platform/keyboard_focus.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -124,6 +125,7 @@ CarouselScript& addCarousel(Engine& engine, const Geometry& g, MenuControl& cont
     addTouchZone(engine, canvas, g);
     auto& carousel = panels::child(engine, "Carousel", canvas, {0, g.carouselY, 0});
     auto& script = carousel.addComponent<CarouselScript>();
+    carousel.addComponent<platform::FocusGroup>().atEdge = [&script](platform::Direction d) { return script.tournePageVers(d); };
     auto& strip = panels::child(engine, "BaseCarousel", carousel);
     addPages(engine, strip, control);
     script.baseCarousel = &strip;

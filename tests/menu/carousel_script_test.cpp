@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "flow/canvas_wait_script.h"
 #include "menu/menu_fixture.h"
+#include "platform/input.h"
+#include "platform/keyboard_focus.h"
 #include "platform/render.h"
 
 namespace {
@@ -32,7 +35,27 @@ INSTANTIATE_TEST_SUITE_P(Speeds, FlickThreshold,
                                            FlickCase{-std::numeric_limits<float>::infinity(), true},
                                            FlickCase{std::numeric_limits<float>::quiet_NaN(), false}));
 
-class CarouselTest : public MenuFixture {};
+class CarouselTest : public MenuFixture {
+protected:
+    // The cards of a page's top row, left to right.
+    std::vector<platform::Button*> topRow(int page) const {
+        std::vector<platform::GameObject*> cards;
+        for (auto* c : carousel().baseCarousel->child(static_cast<std::size_t>(page))->children())
+            if (c->getComponent<platform::Button>()) cards.push_back(c);
+        float top = -1e9f;
+        for (auto* c : cards) top = std::max(top, c->transform().localPosition().y);
+        std::erase_if(cards, [&](auto* c) { return c->transform().localPosition().y < top - 1e-4f; });
+        std::sort(cards.begin(), cards.end(),
+                  [](auto* a, auto* b) { return a->transform().localPosition().x < b->transform().localPosition().x; });
+        std::vector<platform::Button*> row;
+        for (auto* c : cards) row.push_back(c->getComponent<platform::Button>());
+        return row;
+    }
+    void key(platform::Key k) {
+        platform::InputState::keyDown(k);
+        step();
+    }
+};
 
 TEST_F(CarouselTest, FitsTheScreenAndStartsOnTheSavedPageWithItsDotBright) {
     EXPECT_NEAR(carousel().scale, (1920.0f / 1080 - 1.3333334f) * 0.5f + 1, 1e-5f);
@@ -179,6 +202,37 @@ TEST_F(CarouselTest, ATouchBeginningAtTheEdgeOfTheCentreBandSelectsNothingUntilT
     EXPECT_FALSE(carousel().peutClickCarte) << "cleared, not only refused";
     tapCard(false, 1);
     EXPECT_EQ(menu().characterClicked, 1) << "the next touch clicks again";
+}
+
+TEST_F(CarouselTest, FromTheEndOfARowTheArrowsTurnThePageAndTheFocusComesOntoTheNewPagesRow) {
+    using platform::Key;
+    using platform::KeyboardFocus;
+    settle();
+    const auto first = topRow(0), second = topRow(1);
+    ASSERT_GE(first.size(), 2u);
+    ASSERT_FALSE(second.empty());
+    KeyboardFocus::set(first.front());
+    key(Key::Right);
+    EXPECT_EQ(KeyboardFocus::current(), first[1]) << "inside the row the focus walks the cards";
+    EXPECT_EQ(carousel().quellePage, 0);
+
+    KeyboardFocus::set(first.back());
+    key(Key::Right);
+    EXPECT_EQ(carousel().quellePage, 1);
+    settle();
+    EXPECT_EQ(vars().quellePage, 1);
+    EXPECT_EQ(KeyboardFocus::current(), second.front()) << "the new page's row, from the side it came in";
+
+    key(Key::Left);
+    EXPECT_EQ(carousel().quellePage, 0);
+    settle();
+    EXPECT_EQ(KeyboardFocus::current(), first.back());
+
+    // Before the first page there is none: the focus goes on to the rest of the screen.
+    KeyboardFocus::set(first.front());
+    key(Key::Left);
+    settle();
+    EXPECT_EQ(carousel().quellePage, 0);
 }
 
 }  // namespace
