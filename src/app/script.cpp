@@ -28,7 +28,8 @@ const std::map<std::string, Key> kKeyNames = {
     {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
 };
 const std::map<std::string, Key> kPadButtons = {
-    {"a", Key::Confirm}, {"b", Key::Escape}, {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up}, {"down", Key::Down},
+    {"a", Key::Confirm}, {"b", Key::Escape},      {"start", Key::Escape}, {"left", Key::Left},
+    {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
 };
 
 std::string namesOf(const std::map<std::string, Key>& names) {

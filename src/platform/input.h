@@ -21,7 +21,7 @@ struct Touch {
 // The keys a desktop player has, keyboard and gamepad alike (the gamepad's B is Escape, its d-pad the
 // arrows). Their values are stored in recordings: new keys go at the end.
 enum class Key : unsigned char {
-    Escape,   // the back key (Escape, Android's back, the gamepad's B)
+    Escape,   // the back key (Escape, Android's back, the gamepad's B and Start)
     Space,    // a tap in the play field
     Enter,    // activates the focused button
     Left,

@@ -52,6 +52,10 @@ public:
             {1, 1, [this] { button(SDL_CONTROLLER_BUTTON_B, true); }},  // the back key pauses it
             {3, -1, [this] { button(SDL_CONTROLLER_BUTTON_B, false); }},
             {10, 3, [this] { type("Escape"); }},  // and the keyboard's goes on
+            {3, 1, [this] { button(SDL_CONTROLLER_BUTTON_START, true); }},  // Start pauses
+            {3, -1, [this] { button(SDL_CONTROLLER_BUTTON_START, false); }},
+            {10, 3, [this] { button(SDL_CONTROLLER_BUTTON_START, true); }},  // and goes on
+            {3, -1, [this] { button(SDL_CONTROLLER_BUTTON_START, false); }},
             {3, 1, [this] { type("F11"); }},      // fullscreen, kept as the desktop's preference
             {3, -1, [this] { focusElsewhere(); }},  // another window takes the focus: the run pauses
             {3, 3, [this] { type("Escape"); }},     // back in the game's window, on again
@@ -159,9 +163,11 @@ TEST(WindowControlsTest, KeysAndAGamepadPlayARealWindowAndReplayHeadless) {
     ASSERT_EQ(only(trace, "popup").size(), 1u) << output;
     std::vector<int> states;
     for (const auto& e : only(trace, "state")) states.push_back(e["gameState"].get<int>());
-    ASSERT_GE(states.size(), 5u) << output;
-    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 5), (std::vector<int>{1, 3, 1, 3, 1}))
-        << "A started the run, B paused it, Escape went on, the focus going paused it, Escape again\n" << output;
+    ASSERT_GE(states.size(), 7u) << output;
+    EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 7), (std::vector<int>{1, 3, 1, 3, 1, 3, 1}))
+        << "A started the run, B paused it, Escape went on, Start paused and went on, the focus going paused it, "
+           "Escape again\n"
+        << output;
     EXPECT_NE(output.find("gamepad connected"), std::string::npos) << output;
     EXPECT_NE(readText(dir.file("data/data/preferences.json")).find("true"), std::string::npos) << "F11 went fullscreen";
 

@@ -145,13 +145,13 @@ TEST(ScriptTest, ParsesEveryCommandAndReportsTheLineOfAMistake) {
     const auto ok = app::parseScript(
         "0 tap 0.1 0.2\n1 down 0 0\n2 move 0.1 0\n3 up 0.1 0\n4 press ButtonPlay\n5 back\n6 background\n"
         "7 foreground\n8 ads earn\n9 time 1700000000\n10 time off\n11 quit # done\n"
-        "12 key space\n13 key down\n14 pad a\n15 pad b\n16 key enter\n");
+        "12 key space\n13 key down\n14 pad a\n15 pad b\n16 key enter\n17 pad start\n");
     ASSERT_TRUE(ok.script) << ok.error;
-    EXPECT_EQ(ok.script->commands.size(), 17u);
+    EXPECT_EQ(ok.script->commands.size(), 18u);
     EXPECT_EQ(ok.script->commands[4].text, "ButtonPlay");
     EXPECT_EQ(ok.script->commands[9].number, 1700000000);
     using platform::Key;
-    const std::vector<Key> keys = {Key::Space, Key::Down, Key::Confirm, Key::Escape, Key::Enter};
+    const std::vector<Key> keys = {Key::Space, Key::Down, Key::Confirm, Key::Escape, Key::Enter, Key::Escape};
     for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(ok.script->commands[12 + i].key, keys[i]) << i;
 
     const std::vector<std::pair<std::string, std::string>> bad = {
@@ -165,7 +165,7 @@ TEST(ScriptTest, ParsesEveryCommandAndReportsTheLineOfAMistake) {
         {"1 key", "script:1: key: expected a key (down, enter, escape, left, right, space, up)"},
         {"1 key f1", "script:1: key: unknown key f1"},
         {"1 pad x", "script:1: pad: unknown gamepad button x"},
-        {"1 pad a b", "script:1: pad: expected a gamepad button (a, b, down, left, right, up)"},
+        {"1 pad a b", "script:1: pad: expected a gamepad button (a, b, down, left, right, start, up)"},
         {"-1 quit", "script:1: frame must be"},
     };
     for (const auto& [text, message] : bad) {

@@ -35,6 +35,7 @@ TEST(SdlGamepadsTest, ButtonsGiveTheGameKeys) {
     using platform::SdlGamepads;
     EXPECT_EQ(SdlGamepads::gameKey(SDL_CONTROLLER_BUTTON_A), Key::Confirm);
     EXPECT_EQ(SdlGamepads::gameKey(SDL_CONTROLLER_BUTTON_B), Key::Escape);
+    EXPECT_EQ(SdlGamepads::gameKey(SDL_CONTROLLER_BUTTON_START), Key::Escape) << "Start pauses and resumes";
     EXPECT_EQ(SdlGamepads::gameKey(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Key::Left);
     EXPECT_EQ(SdlGamepads::gameKey(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Key::Right);
     EXPECT_EQ(SdlGamepads::gameKey(SDL_CONTROLLER_BUTTON_DPAD_UP), Key::Up);

@@ -33,6 +33,7 @@ std::optional<Key> SdlGamepads::gameKey(Uint8 controllerButton) {
     switch (controllerButton) {
         case SDL_CONTROLLER_BUTTON_A: return Key::Confirm;
         case SDL_CONTROLLER_BUTTON_B: return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;  // pauses and resumes, as a pad's Start does
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
         case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
