@@ -25,11 +25,11 @@ void roundButton(Engine& engine, GameObject& parent, const char* name, const cha
 
 }  // namespace
 
-void addStartScreenGameCenterButtons(Engine& engine, GameObject& row) {
+void addStartScreenGameCenterButtons(Engine& engine, GameObject& row, float x, float y, float width) {
     // Smaller than the row's own buttons, at its two ends.
-    roundButton(engine, row, gamecenter::kLeaderboard, "buttonLeaderboard", {-0.4f, 0.2f, 0}, 0.15f,
+    roundButton(engine, row, gamecenter::kLeaderboard, "buttonLeaderboard", {-x, y, 0}, width,
                 &GameCenterScript::ClickButtonLeaderboard);
-    roundButton(engine, row, gamecenter::kAchievements, "buttonAchievements", {0.4f, 0.2f, 0}, 0.15f,
+    roundButton(engine, row, gamecenter::kAchievements, "buttonAchievements", {x, y, 0}, width,
                 &GameCenterScript::ClickButtonAchievementsIntro);
 }
 

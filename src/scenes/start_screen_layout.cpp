@@ -92,6 +92,33 @@ void addClosing(platform::Animator& animator, CanvasIntroScript& intro, float lo
     animator.addTransition(platform::kAnyState, "finCanvasIntro", "finCanvasIntro");
 }
 
+// The start screen's foot: the row of buttons, "TAP TO PLAY" over it and the tapping hand.
+struct Foot {
+    float buttonsY = 0, tapY = 0, handY = 0;
+    float rowScale = 1;
+    platform::Vec3 gameCenter{0.4f, 0.2f, 0.15f};  // the right end's x, y in the row, and its width
+};
+
+// On tall screens the row keeps 0.2 off the bottom edge, the leaderboard and achievements buttons
+// raised at its two ends, "TAP TO PLAY" above it. On short ones (3:4) that is where the character
+// stands on the court, so the row goes lower and smaller with those two at its ends, and
+// "TAP TO PLAY" just over it, under the character's feet; the hand stays where it was.
+Foot footOf(float h) {
+    constexpr float kFeetY = -0.33f;    // the character's feet on the court
+    constexpr float kTapHalf = 0.045f;  // half the height of "TAP TO PLAY"
+    constexpr float kButtonHalf = 240 * kPixel / 2;
+    Foot f;
+    f.buttonsY = -h + 0.2f;
+    f.tapY = std::max(-0.5f * h, f.buttonsY + 0.19f);
+    f.handY = f.tapY + 0.15f;
+    if (f.tapY + kTapHalf <= kFeetY - 0.04f) return f;
+    f.rowScale = 0.85f;
+    f.buttonsY = -h + 0.015f + kButtonHalf * f.rowScale;
+    f.tapY = f.buttonsY + kButtonHalf * f.rowScale + 0.005f + kTapHalf;
+    f.gameCenter = {0.41f / f.rowScale, 0, 0.14f / f.rowScale};
+    return f;
+}
+
 }  // namespace
 
 GameObject& addStartScreen(Engine& engine, GameControl& control) {
@@ -99,8 +126,8 @@ GameObject& addStartScreen(Engine& engine, GameControl& control) {
     // On short screens the logo keeps clear of the coin counter above it and "TAP TO PLAY" of the
     // button row below it.
     const float logoY = std::min(0.7f * h, h - 0.29f);
-    const float buttonsY = -h + 0.2f;
-    const float tapY = std::max(-0.5f * h, buttonsY + 0.19f);
+    const Foot foot = footOf(h);
+    const float buttonsY = foot.buttonsY;
 
     auto& screen = engine.createObject("CanvasIntro");
     auto& canvas = screen.addComponent<platform::Canvas>();
@@ -109,20 +136,21 @@ GameObject& addStartScreen(Engine& engine, GameControl& control) {
 
     auto& logo = addPicture(engine, screen, "Logo", "UI/logo", {1000 * 0.8f, 460 * 0.8f}, {0, logoY, 0});
     logo.addComponent<LogoScript>();
-    auto& hand = addPicture(engine, screen, "Tap", "UI/tapHint", {280 * 0.6f, 320 * 0.6f}, {0.06f, tapY + 0.15f, 0});
+    auto& hand = addPicture(engine, screen, "Tap", "UI/tapHint", {280 * 0.6f, 320 * 0.6f}, {0.06f, foot.handY, 0});
     auto& tap = hand.addComponent<TapScript>();
     tap.image = hand.getComponent<platform::Image>();
     tap.val = 1;
-    addTapToPlay(engine, screen, tapY);
+    addTapToPlay(engine, screen, foot.tapY);
 
     auto& row = engine.createObject("Buttons", &screen);
     row.transform().setLocalPosition({0, buttonsY, 0});
+    row.transform().setLocalScale({foot.rowScale, foot.rowScale, 1});
     GameControl* match = &control;
     addButton(engine, row, "ButtonMenu", "UI/buttonMenu", -0.27f, [match] { match->clickButtonMenu(); });
     addButton(engine, row, "ButtonStats", "UI/buttonUpgrades", 0, [match] { match->clickButtonStats(); });
     addButton(engine, row, "ButtonOptions", "UI/buttonOptions", 0.27f, [match] { match->clickButtonOptions(); });
     addGiftButton(engine, screen, h);
-    addStartScreenGameCenterButtons(engine, row);
+    addStartScreenGameCenterButtons(engine, row, foot.gameCenter.x, foot.gameCenter.y, foot.gameCenter.z);
 
     auto& animator = screen.addComponent<platform::Animator>();
     auto& intro = screen.addComponent<CanvasIntroScript>();

@@ -1,7 +1,7 @@
 // Every screen of the screen tour at every phone shape, measured from the interface's own objects:
 // what a player must read or tap (interactive buttons, texts as drawn, the banners texts sit on)
 // lies inside the screen, no two of them overlap, and while walkers come nothing that can be tapped
-// lies on their lane. Decorations may overlap anything. Each failure names the screen, the shape
+// lies on their lane, nor on the character on the start screen. Decorations may overlap anything. Each failure names the screen, the shape
 // and the two elements.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -261,6 +262,21 @@ Box walkerLane(const platform::Camera& camera) {
     return {lo.x, lo.y, hi.x, hi.y};
 }
 
+// The character as drawn on the court (its body and weapon), or an empty box without one.
+Box characterFigure(const platform::Camera& camera) {
+    auto* engine = platform::Engine::current();
+    const platform::GameObject* character = engine ? engine->find("Character") : nullptr;
+    if (!character || !character->activeInHierarchy()) return {};
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (auto* sprite : character->getComponentsInChildren<platform::SpriteRenderer>()) {
+        if (!sprite->isVisible()) continue;
+        const auto b = sprite->bounds();
+        const auto lo = camera.worldToScreenPoint({b.x, b.y, 0}), hi = camera.worldToScreenPoint({b.x + b.w, b.y + b.h, 0});
+        box = {std::min(box.x0, lo.x), std::min(box.y0, lo.y), std::max(box.x1, hi.x), std::max(box.y1, hi.y)};
+    }
+    return box.x1 > box.x0 ? box : Box{};
+}
+
 std::string kindName(Element::Kind k) { return k == Element::Button ? "button" : k == Element::Text ? "text" : "banner"; }
 std::string named(const Element& e) { return kindName(e.kind) + " " + e.name + " " + e.box.describe(); }
 
@@ -276,6 +292,15 @@ std::vector<std::string> layoutFaults(ScreenLayout& layout, const screens::Stop&
         for (std::size_t j = i + 1; j < elements.size(); ++j)
             if (mustStayApart(elements[i], elements[j]) && elements[i].box.overlaps(elements[j].box))
                 faults.push_back(named(elements[i]) + " overlaps " + named(elements[j]));
+    // On the start screen the player looks at their character: nothing to read or tap stands on it.
+    if (stop.label == "start" || stop.label.rfind("start,", 0) == 0) {
+        if (const auto* camera = platform::Camera::main()) {
+            const Box figure = characterFigure(*camera);
+            for (const auto& e : elements)
+                if (!figure.empty() && e.kind != Element::Banner && e.box.overlaps(figure))
+                    faults.push_back(named(e) + " stands on the character " + figure.describe());
+        }
+    }
     if (stop.playing) {
         if (const auto* camera = platform::Camera::main()) {
             const Box lane = walkerLane(*camera);
