@@ -30,8 +30,10 @@ constexpr float kStageAspect = 560.0f / 980.0f;  // the stage pictures' width ÷
 constexpr float kStageGround = 0.56f;            // where the zombies walk, below the view's centre (× half-height)
 constexpr float kFrameHeight = 600 / 1080.0f;    // the character's frames, at scale 1
 constexpr float kFrameBorder = 0.012f;
-constexpr float kMaxFrameHeight = 0.58f;
-constexpr float kMaxCharacterScale = 0.85f;
+// On tall screens the row grows this far (its frame and character) rather than leave bands round it.
+constexpr float kMaxFrameHeight = 0.7f;
+constexpr float kMaxCharacterScale = 1.25f;
+constexpr float kMaxFeetX = 0.3f;
 
 int startingStage() {
     return Variables::instance ? std::clamp(Variables::instance->quelleDecoOriginale, 0, Variables::combienStages - 1) : 3;
@@ -97,7 +99,7 @@ Previews addPreviews(Engine& engine, const Geometry& g, GameObject& canvas) {
 
     // The character stands on the row's floor, right of the stage frame, as tall as the row allows.
     const float characterScale = std::min(kMaxCharacterScale, 0.95f * height / kFrameHeight);
-    const float feetX = std::min(0.25f, frameX + frameW / 2 + kFrameBorder + 0.42f * characterScale);
+    const float feetX = std::min(kMaxFeetX, frameX + frameW / 2 + kFrameBorder + 0.42f * characterScale);
     auto& character = engine.createObject("CharacterPreview");
     character.transform().setLocalPosition({feetX, g.previewBottom + 0.01f, 0});
     character.transform().setLocalScale({characterScale, characterScale, 1});

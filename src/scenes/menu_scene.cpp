@@ -18,7 +18,7 @@ namespace scenes {
 namespace menu {
 
 namespace {
-constexpr float kButtonHalf = 0.064f, kBannerHalf = 0.05f, kTitleHalf = 0.055f, kTopBar = 0.26f;
+constexpr float kButtonHalf = 0.064f, kBannerHalf = 0.05f, kTitleHalf = 0.055f, kTopBar = 0.28f;
 }  // namespace
 
 // From the bottom up: the buy button, the info banner, the dots (which fix the carousel's place),

@@ -49,16 +49,22 @@ void wireToggle(Script& script, OptionButton b, const char* on, const char* off)
 }
 
 // Two rows of two under the title: music and sounds, then fullscreen and the privacy policy. On
-// short screens the grid shrinks to stay between the title and the bottom edge.
+// short screens the grid shrinks to stay between the title and the bottom edge; on tall ones the
+// buttons grow, the rows part and the panel with them rather than leave wide bands round it.
 void addOptionsGrid(Engine& engine, GameObject& canvas, OptionsControl& control) {
     const float h = panels::halfHeight();
     const float top = h - 0.52f;  // under the title banner
     const float bottom = -h + 0.04f;
-    const float scale = std::clamp((top - bottom) / 0.95f, 0.8f, 1.15f);
+    // Past a 9:16 screen's height the buttons grow with it.
+    const float span = top - bottom;
+    const float scale = std::min(1.4f, std::clamp(span / 0.95f, 0.8f, 1.15f) + std::max(0.0f, span - 1.4f));
     const float above = 0.12f * scale;  // a button's top over its centre
     const float below = 0.26f * scale;  // its label's foot under its centre
-    const float rowGap = 0.5f * scale;
-    const float free = top - bottom - (above + rowGap + below);
+    float rowGap = 0.5f * scale;
+    float free = top - bottom - (above + rowGap + below);
+    const float spare = std::max(0.0f, free - 0.25f);
+    rowGap += 0.5f * spare;
+    free -= 0.5f * spare;
     const float y1 = top - std::max(0.03f, 0.4f * free) - above;
     const float y2 = y1 - rowGap;
 
