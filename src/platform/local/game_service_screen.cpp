@@ -158,17 +158,19 @@ void GameServiceScreen::showAchievements(const std::vector<Cell>& cells) {
     int unlocked = 0;
     for (const Cell& c : cells) unlocked += c.unlockDate != 0;
     const float top = bodyHeight_ / 2;
-    text("AchievementsCount", *body_, {0, top - 0.03f, 0}, {0.8f, 0.05f}, 44,
+    // The count stands clear of the header's rule, the grid clear of the count.
+    text("AchievementsCount", *body_, {0, top - 0.05f, 0}, {0.8f, 0.05f}, 44,
          std::to_string(unlocked) + " OF " + std::to_string(cells.size()) + " UNLOCKED")
         .setColor(kPale);
     const float cellWidth = (kPanelWidth - 0.08f) / 3;
-    const float cellHeight = (bodyHeight_ - 0.08f) / 3;
+    constexpr float kGridTop = 0.1f;  // under the body's top
+    const float cellHeight = (bodyHeight_ - kGridTop) / 3;
     const float badge = std::min(0.19f, cellHeight * 0.46f);
     for (std::size_t i = 0; i < cells.size() && i < 9; ++i) {
         const Cell& c = cells[i];
         const bool open = c.unlockDate != 0;
         const float x = (static_cast<float>(i % 3) - 1) * cellWidth;
-        const float y = top - 0.08f - cellHeight * (static_cast<float>(i / 3) + 0.5f);
+        const float y = top - kGridTop - cellHeight * (static_cast<float>(i / 3) + 0.5f);
         auto& cell = object("Achievement" + std::to_string(c.index), *body_, {x, y, 0});
         addImage(object("Tile", cell, {}), {cellWidth - 0.015f, cellHeight - 0.015f}, "UI/white",
                  open ? Color{1, 0.8f, 0.3f, 0.22f} : Color{1, 1, 1, 0.08f});
