@@ -1,11 +1,20 @@
 // The save file's whole road: bytes on disk → DataSaver → GameInfos → Variables' merge over the
-// catalogue. Whatever the file holds, the state that loads is inside the catalogue, and saving it
-// and loading it again gives the same state (nothing a load accepted is lost by the next save).
+// catalogue. Whatever the file holds, the state that loads is inside the catalogue; a file the
+// load refuses leaves the very state of a first launch; and a file it takes, saved and loaded
+// again, gives the same state (nothing a load accepted is lost by the next save).
+//
+// The first launch's state (and its own save and reload) does not depend on the input: it is
+// found once per process. Most inputs are refused (the mutations rarely stay a record), and for
+// them the whole state dump would cost more than the load itself: their check compares what a
+// load can write with the first launch's. Only a file the load took pays for the whole dump, the
+// save and the second launch.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -49,8 +58,43 @@ nlohmann::ordered_json persistentState(const Variables& v) {
     return state;
 }
 
+// Everything a load may write (the fields the merge copies), cheap to compare.
+auto mergedFields(const Variables& v) {
+    return std::make_tuple(v.GDPRconsent, v.giftTime, v.coins, v.bestScore, v.quellePage, v.quelCharacter,
+                           v.characterPrices, v.videoStartedAvatar, v.quelleWeapon, v.weaponPrices,
+                           v.videoStartedWeapon, v.decoPrices, v.videoStartedStage, v.music, v.sounds, v.connectGC,
+                           v.achievements, v.totalShoots, v.totalZombiesKilled, v.totalUnlocked, v.combienFleche,
+                           v.combienPartie, v.jeuNote, v.dodgeThisPrices, v.videoStartedDodgeThis, v.saviorPrices,
+                           v.videoStartedSavior, v.partyBeastPrices, v.videoStartedPartyBeast, v.quandPolaHome,
+                           v.tempsAttentePolaRestartFirebase, v.palierDepart, v.tempsEntreInterFirebase);
+}
+using MergedFields = decltype(mergedFields(std::declval<const Variables&>()));
+
 void check(bool condition) {
     if (!condition) std::abort();
+}
+
+// A launch with no save file: the catalogue's defaults, which must survive a save and a reload.
+nlohmann::ordered_json& firstLaunchState() {
+    static nlohmann::ordered_json state;
+    return state;
+}
+MergedFields& firstLaunchFields() {
+    static MergedFields fields;
+    return fields;
+}
+
+void findFirstLaunchState() {
+    const std::string path = DataSaver::pathFor("Quillmoorsave");
+    std::filesystem::remove(path);
+    Variables& first = launch();
+    firstLaunchState() = persistentState(first);
+    firstLaunchFields() = mergedFields(first);
+    first.saveGame();
+    quit();
+    check(persistentState(launch()) == firstLaunchState());
+    quit();
+    std::filesystem::remove(path);
 }
 
 }  // namespace
@@ -59,6 +103,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::setLogQuiet(true);
     useScratchDataFolder();
     engine().makeCurrent();
+    findFirstLaunchState();
     return 0;
 }
 
@@ -78,11 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool setAside = std::filesystem::exists(DataSaver::corruptPathFor("Quillmoorsave"));
     check(setAside != std::filesystem::exists(path));
 
-    const auto before = persistentState(loaded);
+    if (setAside) {  // nothing of a refused file is merged
+        check(mergedFields(loaded) == firstLaunchFields());
+        quit();
+        return 0;
+    }
+    const auto state = persistentState(loaded);
     loaded.saveGame();
     quit();
-    const auto after = persistentState(launch());
-    check(before == after);
+    check(persistentState(launch()) == state);
     quit();
     return 0;
 }
