@@ -1,6 +1,7 @@
 // Writes the fuzzers' seed corpus with the game's own code: save files the state object wrote,
 // the settings the game starts with, and driver scripts using every command.
 //   fuzz_seeds OUT_DIR   →   OUT_DIR/save/ OUT_DIR/settings/ OUT_DIR/script/ … OUT_DIR/recording/
+//   … OUT_DIR/score_server/ (each input led by the byte that picks the server's reader)
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,12 @@
 #include "platform/engine.h"
 #include "platform/local/game_service_store.h"
 #include "platform/log.h"
+#include "platform/online/player_file.h"
 #include "platform/recording.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
+#include "player_tokens.h"
+#include "run_verifier.h"
 #include "scenes/variables_object.h"
 #include "state/data_saver.h"
 #include "state/variables.h"
@@ -125,7 +129,7 @@ void writeWebAddresses(const fs::path& out) {
 
 // Recordings as the recorder lays them out: a header with settings and the save at the start,
 // then frames with touches, a click, a time reply and trace hashes; one closed, one cut short.
-void writeRecordings(const fs::path& out) {
+std::string writeRecordings(const fs::path& out) {
     using namespace platform;
     ParsedRecording run;
     run.header.gameVersion = QUILLMOOR_VERSION;
@@ -175,6 +179,34 @@ void writeRecordings(const fs::path& out) {
     end.kind = RecordKind::End;
     add(end);
     writeFile(out / "recording" / "closed.qrec", encodeRecording(run));
+    return encodeRecording(run);
+}
+
+// What the score server reads: a token header of a new player's, claims, its replay child's
+// verdicts, and run recordings: a good one, another player's, a development run.
+void writeScoreServerInputs(const fs::path& out, const std::string& recording) {
+    const fs::path dir = out / "score_server";
+    if (const auto player = scoreserver::makePlayer()) writeFile(dir / "bearer.txt", "0Bearer " + player->token);
+    writeFile(dir / "claim.txt", "1187");
+    writeFile(dir / "top.txt", "1100");
+    scoreserver::Verdict good;
+    good.ok = true;
+    good.score = 187;
+    good.frames = 5400;
+    writeFile(dir / "verdict_ok.txt", "2" + scoreserver::verdictToJson(good));
+    scoreserver::Verdict refused;
+    refused.reason = "the replay does not reproduce the recorded run";
+    writeFile(dir / "verdict_refused.txt", "2" + scoreserver::verdictToJson(refused));
+    writeFile(dir / "run.qrec", "3" + recording);
+
+    auto parsed = platform::readRecording(recording);
+    platform::OnlinePlayer other;
+    other.id = "fedcba9876543210";
+    parsed.header.files.push_back({platform::kOnlinePlayerFile, platform::formatOnlinePlayer(other)});
+    writeFile(dir / "other_player.qrec", "3" + platform::encodeRecording(parsed));
+    parsed = platform::readRecording(recording);
+    parsed.header.settings.push_back({"development", "true"});
+    writeFile(dir / "development.qrec", "3" + platform::encodeRecording(parsed));
 }
 
 }  // namespace
@@ -193,6 +225,6 @@ int main(int argc, char** argv) {
     writeGameService(out);
     writeScenery(out);
     writeWebAddresses(out);
-    writeRecordings(out);
+    writeScoreServerInputs(out, writeRecordings(out));
     return 0;
 }

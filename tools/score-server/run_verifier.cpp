@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
@@ -68,12 +69,17 @@ std::optional<std::string> headerProblem(const platform::RecordingHeader& header
 
 }  // namespace
 
+std::optional<std::string> recordingProblem(const std::string& bytes, const std::string& playerId) {
+    const auto parsed = platform::readRecording(bytes);
+    if (!parsed.readable) return "not a recording: " + parsed.error;
+    return headerProblem(parsed.header, playerId);
+}
+
 Verdict verifyRecording(const std::string& path, const std::string& resources, const std::string& playerId) {
     const auto bytes = platform::Storage::readFile(path);
     if (!bytes) return refused("the recording cannot be read");
+    if (auto problem = recordingProblem(*bytes, playerId)) return refused(*problem);
     const auto parsed = platform::readRecording(*bytes);
-    if (!parsed.readable) return refused("not a recording: " + parsed.error);
-    if (auto problem = headerProblem(parsed.header, playerId)) return refused(*problem);
     const auto loaded = app::loadReplay(path, resources);
     if (!loaded.recording) return refused(loaded.error);
 
@@ -105,15 +111,40 @@ std::string verdictToJson(const Verdict& v) {
     return nlohmann::json{{"ok", v.ok}, {"score", v.score}, {"frames", v.frames}, {"reason", v.reason}}.dump();
 }
 
+namespace {
+
+// A whole number that fits in 64 bits, or nullopt (a fraction, a text, a number beyond the range).
+std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+        return std::nullopt;
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The child's last line of output. Anything but a verdict as the child prints it (a line cut
+// short, a stray line, a field of the wrong kind) refuses the run; it never stops the server.
 Verdict verdictFromJson(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object() || !json.contains("ok") || !json["ok"].is_boolean())
-        return refused("the replay stopped before it could finish");
+    const Verdict unreadable = refused("the replay stopped before it could finish");
+    if (!json.is_object() || !json.contains("ok") || !json["ok"].is_boolean()) return unreadable;
     Verdict v;
     v.ok = json["ok"].get<bool>();
-    v.score = json.value("score", std::int64_t{0});
-    v.frames = json.value("frames", 0L);
-    v.reason = json.value("reason", std::string());
+    if (json.contains("score")) {
+        const auto score = wholeNumber(json["score"]);
+        if (!score) return unreadable;
+        v.score = *score;
+    }
+    if (json.contains("frames")) {
+        const auto frames = wholeNumber(json["frames"]);
+        if (!frames) return unreadable;
+        v.frames = static_cast<long>(*frames);
+    }
+    if (json.contains("reason")) {
+        if (!json["reason"].is_string()) return unreadable;
+        v.reason = json["reason"].get<std::string>();
+    }
     return v;
 }
 

@@ -31,6 +31,9 @@ struct Verdict {
 // The child's side: checks the recording at `path` (written by the game at `resources`' content)
 // for the player `playerId` and returns the verdict. Runs one replay in this process.
 Verdict verifyRecording(const std::string& path, const std::string& resources, const std::string& playerId);
+// Why the bytes cannot be a run of `playerId`'s to replay (not a recording, a development run,
+// another player's), or nullopt when they may be replayed.
+std::optional<std::string> recordingProblem(const std::string& bytes, const std::string& playerId);
 std::string verdictToJson(const Verdict& verdict);
 Verdict verdictFromJson(const std::string& text);
 

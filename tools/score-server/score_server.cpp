@@ -46,13 +46,6 @@ void tooMany(httplib::Response& res, const std::string& reason) {
 
 json rowJson(const BoardRow& row) { return {{"rank", row.rank}, {"player", row.player}, {"score", row.score}}; }
 
-// A whole decimal number of at most `digits` digits.
-std::optional<std::int64_t> plainNumber(const std::string& text, std::size_t digits) {
-    if (text.empty() || text.size() > digits || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoll(text);
-}
-
 std::int64_t unixMinute() {
     using namespace std::chrono;
     return duration_cast<minutes>(system_clock::now().time_since_epoch()).count();
@@ -68,6 +61,14 @@ bool isForm(const httplib::Request& req) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> plainNumber(const std::string& text, std::size_t digits) {
+    constexpr std::size_t kMostDigits = 18;  // any number of 18 digits fits in 64 bits
+    if (text.empty() || text.size() > std::min(digits, kMostDigits) ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(text);
+}
 
 std::string accessLogLine(const std::string& client, const std::string& method, const std::string& path, int status,
                           std::size_t bodyBytes, double milliseconds) {

@@ -14,8 +14,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "run_verifier.h"
@@ -64,6 +66,10 @@ private:
     int port_ = -1;
     int listening_ = -1;
 };
+
+// A whole decimal number of at most `digits` digits (the claimed score, the board's length), or
+// nullopt for anything else.
+std::optional<std::int64_t> plainNumber(const std::string& text, std::size_t digits);
 
 // One access-log line: time, client, request (path only: no query, no headers, so never a
 // token), status, body size, milliseconds.
