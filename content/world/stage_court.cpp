@@ -51,12 +51,14 @@ void nightSky(const PaintContext& c, double horizon) {
         cloud(cr, 0, 0, 300, Colour::hex(0x2e3672), 0);
         cairo_restore(cr);
     }
-    // The moon sits in the sky's free corner, between the pause button and the progress bar.
-    glow(cr, X(-0.25), Y(0.76), 160, Colour::hex(0xfff3c4), 0.3);
-    content::circle(cr, X(-0.25), Y(0.76), 80, outlined(Colour::hex(0xfff3c4), 6));
-    content::circle(cr, X(-0.28), Y(0.78), 14, content::flat(Colour::hex(0xe8d89a), 0));
-    content::circle(cr, X(-0.22), Y(0.72), 20, content::flat(Colour::hex(0xe8d89a), 0));
-    content::circle(cr, X(-0.2), Y(0.8), 9, content::flat(Colour::hex(0xe8d89a), 0));
+    // The moon sits in the sky's left corner: left of the logo on the tallest screens, between the
+    // pause button and the "+N" text in play.
+    const double mx = -0.41, my = 0.655, r = 0.048;
+    glow(cr, X(mx), Y(my), 2 * r * kPpu, Colour::hex(0xfff3c4), 0.3);
+    content::circle(cr, X(mx), Y(my), r * kPpu, outlined(Colour::hex(0xfff3c4), 6));
+    content::circle(cr, X(mx - 0.018), Y(my + 0.012), 9, content::flat(Colour::hex(0xe8d89a), 0));
+    content::circle(cr, X(mx + 0.018), Y(my - 0.024), 13, content::flat(Colour::hex(0xe8d89a), 0));
+    content::circle(cr, X(mx + 0.03), Y(my + 0.024), 6, content::flat(Colour::hex(0xe8d89a), 0));
 }
 
 // Asphalt round the court: worn, cracked and speckled, lit by the street lamp.
@@ -112,12 +114,6 @@ void courtPaint(const PaintContext& c, const ground::Floor& f) {
     ground::arc(cr, f, hu, kMid, 1.25 * kMetre, kDepthPerUnit, -M_PI / 2, M_PI / 2, w(kMid) * 0.8, kLine);
 }
 
-// The hoop's pole: up from behind the fence to the back of the board.
-void hoopPole(cairo_t* cr) {
-    const Colour steel = Colour::hex(0x5a6278);
-    content::roundedRect(cr, X(-0.49), Y(0.36), 0.028 * kPpu, Y(-0.2) - Y(0.36), 6, outlined(steel, 6));
-    content::roundedRect(cr, X(-0.5), Y(-0.12), 0.048 * kPpu, Y(-0.2) - Y(-0.12), 8, outlined(Colour::hex(0xe8333f), 5));
-}
 
 void background(const PaintContext& c) {
     cairo_t* cr = c.cr;
@@ -125,7 +121,6 @@ void background(const PaintContext& c) {
     nightSky(c, horizon);
     // Grass strip behind the court, then the court itself.
     ground::skyGradient(cr, 0, horizon, c.width, Y(-0.25) - horizon, {Colour::hex(0x2a6a42), Colour::hex(0x2f7a4a)});
-    hoopPole(cr);
     const double courtTop = Y(-0.25);
     const ground::Floor f = courtFloor();
     asphalt(c, f, courtTop);
@@ -139,6 +134,16 @@ void background(const PaintContext& c) {
     cairo_restore(cr);
     ground::laneShadow(cr, c.width, Y(kGroundY) + 6, 34, 0.3);
     ground::bottomShade(cr, c.width, c.height, Y(-0.62), 0.45);
+}
+
+// The hoop's pole: up from the court in front of the fence to the back of the board, left of the
+// rim and clear of the screen's edge.
+template <typename ToPixel>
+void hoopPole(cairo_t* cr, ToPixel y) {
+    const Colour steel = Colour::hex(0x5a6278);
+    const double x = X(-0.445), w = 0.032 * kPpu;
+    content::roundedRect(cr, x - w / 2, y(0.3), w, y(-0.21) - y(0.3), 6, outlined(steel, 6));
+    content::roundedRect(cr, x - w * 0.75, y(-0.13), w * 1.5, y(-0.21) - y(-0.13), 8, outlined(Colour::hex(0xe8333f), 5));
 }
 
 void skyline(const PaintContext& c) {
@@ -179,14 +184,16 @@ void skyline(const PaintContext& c) {
     cairo_stroke(cr);
     content::line(cr, {0, top}, {double(c.width), top}, 8, Colour::hex(0x8a92a8));
     for (double fx = 20; fx < c.width; fx += 200) content::line(cr, {fx, top}, {fx, ground}, 10, Colour::hex(0x8a92a8));
-    // Street lamp on the right where the owl perches, low enough to stay clear of the coin counter.
-    double lx = 980;
-    content::roundedRect(cr, lx - 10, y(0.4), 20, ground - y(0.4), 6, outlined(Colour::hex(0x5a6278), 5));
-    content::line(cr, {lx, y(0.4)}, {lx - 120, y(0.4)}, 12 + 10, kOutline);
-    content::line(cr, {lx, y(0.4)}, {lx - 120, y(0.4)}, 12, Colour::hex(0x5a6278));
-    glow(cr, lx - 120, y(0.36), 120, Colour::hex(0xfff0a0), 0.6);
-    content::polygon(cr, {{lx - 150, y(0.38)}, {lx - 90, y(0.38)}, {lx - 100, y(0.35)}, {lx - 140, y(0.35)}},
+    // A low park lamp on the right where the owl perches: the owl stays under the "+N" badge and the
+    // coin counter on every screen shape.
+    double lx = 980, arm = 0.12;
+    content::roundedRect(cr, lx - 10, y(arm), 20, ground - y(arm), 6, outlined(Colour::hex(0x5a6278), 5));
+    content::line(cr, {lx, y(arm)}, {lx - 130, y(arm)}, 12 + 10, kOutline);
+    content::line(cr, {lx, y(arm)}, {lx - 130, y(arm)}, 12, Colour::hex(0x5a6278));
+    glow(cr, lx - 130, y(arm - 0.04), 120, Colour::hex(0xfff0a0), 0.6);
+    content::polygon(cr, {{lx - 160, y(arm - 0.02)}, {lx - 100, y(arm - 0.02)}, {lx - 110, y(arm - 0.05)}, {lx - 150, y(arm - 0.05)}},
                      outlined(Colour::hex(0xfff6c0), 4));
+    hoopPole(cr, y);
 }
 
 void mist(const PaintContext& c, double alpha, double seed) {
@@ -263,7 +270,7 @@ StageArt courtStage() {
          "city skyline, park trees, fence and street lamp (three-layer backdrop)", skyline},
         {"brumeR", ElementKind::single, 1200, 200, 0, 0.18, "Default", 2, 1, FrameNaming::plain,
          "drift left 0.002, second copy at x = W", [](const PaintContext& c) { mist(c, 0.22, 1.0); }},
-        {"Chouette", ElementKind::frames, 260, 240, 0.33, 0.5, "Default", 3, 8, FrameNaming::plain,
+        {"Chouette", ElementKind::frames, 260, 240, 0.3, 0.22, "Default", 3, 8, FrameNaming::plain,
          "owl on the street lamp, turning its head and blinking",
          [](const PaintContext& c) { critters::owl(c.cr, {c.width / 2.0, c.height - 24.0}, c.phase()); }},
         {"Lapin", ElementKind::frames, 220, 200, 0.12, -0.19, "Default", 4, 10, FrameNaming::plain,

@@ -232,7 +232,7 @@ StageArt dockStage() {
          "sea, a buoy, then the beach: sandcastle, bucket, starfish, shells and leaves in front (three-layer backdrop)", foreground},
         {"SingeG", ElementKind::frames, 260, 320, -0.41, 0.66, "Default", 5, 5, FrameNaming::plain,
          "monkey swinging from the left palm", monkeyHanging},
-        {"SingeD", ElementKind::frames, 260, 320, 0.37, 0.55, "Default", 5, 5, FrameNaming::plain,
+        {"SingeD", ElementKind::frames, 260, 320, 0.37, 0.46, "Default", 5, 5, FrameNaming::plain,
          "monkey eating a banana on the right palm", monkeySitting},
         {"CameleonG", ElementKind::frames, 240, 180, -0.42, -0.16, "Default", 12, 5, FrameNaming::plain,
          "chameleon on the left bollard", [](const PaintContext& c) {
