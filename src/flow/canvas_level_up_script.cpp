@@ -4,6 +4,7 @@
 
 #include "flow/canvas_transition_script.h"
 #include "platform/driver.h"
+#include "platform/picture_preloader.h"
 #include "play/game_control.h"
 #include "scenery/scenery_elements.h"
 #include "state/variables.h"
@@ -72,6 +73,8 @@ void CanvasLevelUpScript::checkThreshold() {
     palierChanger = true;
     doitChanger = true;
     Level += 1;
+    // The clouds and the plane may have left video memory since the stage began: back before they fly in.
+    if (CanvasTransitionScript::instance) platform::preloadPicturesOf(CanvasTransitionScript::instance->gameObject());
 }
 
 void CanvasLevelUpScript::lancementNextDecor() {

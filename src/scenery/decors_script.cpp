@@ -1,6 +1,8 @@
 #include "scenery/decors_script.h"
 
+#include "platform/picture_preloader.h"
 #include "scenery/deco_root_scripts.h"
+#include "scenery/scenery_elements.h"
 #include "state/variables.h"
 
 namespace {
@@ -11,6 +13,8 @@ int currentStage() { return Variables::instance ? Variables::instance->quelleDec
 
 void DecorsScript::awake() {
     if (platform::GameObject* root = currentRoot()) root->setActive(true);
+    // A window decodes the stage's pictures on a worker meanwhile, its disco and slow-motion ones too.
+    if (platform::PicturePreloader::instance().enabled()) decor::prechargeDecor(currentStage());
 }
 
 platform::GameObject* DecorsScript::currentRoot() const {

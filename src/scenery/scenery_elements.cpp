@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/picture_preloader.h"
 #include "platform/resources.h"
 
 namespace decor {
@@ -105,12 +106,19 @@ void prechargeDecor(int stage) {
     if (stage < 0 || stage > 6) return;
     const std::string folder = "Decors/Deco" + std::to_string(stage);
     std::set<std::string> folders;
+    // In a window the pictures are also decoded on a worker, so the stage's first frame (and its
+    // first disco or slow motion) does not decode them.
     for (const auto& image : imagesDuDecor()) {
         if (image.stage != stage) continue;
-        if (image.dossier.empty()) platform::Resources::load(folder + image.chemin);
-        else if (folders.insert(image.dossier).second) platform::Resources::loadAll(folder + image.dossier);
+        if (image.dossier.empty()) {
+            platform::preloadPicture(platform::Resources::load(folder + image.chemin));
+        } else if (folders.insert(image.dossier).second) {
+            for (const auto& [name, sprite] : *platform::Resources::folder(folder + image.dossier))
+                platform::preloadPicture(sprite);
+        }
     }
-    for (const char* mood : {"/0", "/1", "/2"}) platform::Resources::load("Fonds/Fond" + std::to_string(stage) + mood);
+    for (const char* mood : {"/0", "/1", "/2"})
+        platform::preloadPicture(platform::Resources::load("Fonds/Fond" + std::to_string(stage) + mood));
 }
 
 }  // namespace decor

@@ -9,6 +9,7 @@
 #include "flow/new_high_score_script.h"
 #include "flow/score_fin_script.h"
 #include "online/game_center_script.h"
+#include "platform/picture_preloader.h"
 #include "play/bandeau_script.h"
 #include "play/coin_ui_script.h"
 #include "play/game_control.h"
@@ -230,6 +231,7 @@ GameObject& addGameOverLayout(Engine& engine, GameOverScript*& script) {
     gameOver.gameCenterScript = engine.findObjectOfType<GameCenterScript>();
     addPhoto(engine, panel, gameOver);
     panel.setActive(false);
+    platform::preloadPicturesOf(panel);  // shown all at once when a run is lost
 
     addNewHighScoreBadge(engine);
     return panel;

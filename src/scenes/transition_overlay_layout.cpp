@@ -4,6 +4,7 @@
 
 #include "flow/canvas_transition_script.h"
 #include "platform/input.h"
+#include "platform/picture_preloader.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 
@@ -90,6 +91,7 @@ CanvasTransitionScript& addTransitionOverlay(Engine& engine, bool withStageChang
         script.avion = &addPlane(engine, canvas, script.hauteurAvion);
     }
     script.button = &addBlocker(engine, canvas);
+    platform::preloadPicturesOf(canvas);  // the clouds and the plane come in all at once
     return script;
 }
 

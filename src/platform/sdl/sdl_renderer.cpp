@@ -9,6 +9,7 @@
 #include "platform/focus_ring.h"
 #include "platform/keyboard_focus.h"
 #include "platform/log.h"
+#include "platform/picture_preloader.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 
@@ -75,10 +76,13 @@ SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth
     }
     SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     RenderBackend::setCurrent(this);
+    // A window draws every frame: pictures the game asks for ahead are worth decoding on a worker.
+    if (everyFrame_) PicturePreloader::instance().setEnabled(true);
 }
 
 SdlRenderer::~SdlRenderer() {
     if (RenderBackend::current() == this) RenderBackend::setCurrent(nullptr);
+    if (everyFrame_) PicturePreloader::instance().setEnabled(false);
     if (screen_) SDL_DestroyTexture(screen_);
 }
 
@@ -87,7 +91,10 @@ void SdlRenderer::renderSlot() {
     // Idle pictures leave video memory on the engine's frames, not on drawn ones: headless runs
     // draw only for the photo and captures, and would otherwise keep every picture those showed.
     if (++slots_ % kPurgeEveryFrames == 0) textures_.purge(slots_, kIdleFramesKept);
-    if (everyFrame_) renderFrame();
+    if (everyFrame_) {
+        textures_.uploadAhead();
+        renderFrame();
+    }
 }
 
 void SdlRenderer::ensureFrameRendered() {

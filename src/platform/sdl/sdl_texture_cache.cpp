@@ -9,10 +9,21 @@
 #endif
 
 #include "platform/log.h"
+#include "platform/picture_preloader.h"
 
 namespace platform {
+namespace {
+
+// Under a millisecond of a software renderer's upload work (a 1080-wide picture in ~1000-row bands).
+// Making the texture costs more, about a millisecond a megabyte (the driver's fresh memory), so at
+// most one is made a frame, and filled from the next.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+constexpr long kHeldFrames = 3600;  // what was asked for ahead waits a minute for its first draw
+
+}  // namespace
 
 SdlTextureCache::~SdlTextureCache() {
+    if (upload_ && upload_->sdl) SDL_DestroyTexture(upload_->sdl);
     for (auto& [id, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     if (white_) SDL_DestroyTexture(white_);
@@ -44,7 +55,9 @@ SDL_Texture* SdlTextureCache::create(const Texture& texture) {
             SDL_SetRenderTarget(renderer_, previous);
         }
     } else if (!texture.sourcePath().empty()) {
-        sdl = IMG_LoadTexture(renderer_, texture.sourcePath().c_str());
+        if (auto image = PicturePreloader::instance().take(texture)) sdl = createFromImage(*image);
+        else sdl = IMG_LoadTexture(renderer_, texture.sourcePath().c_str());
+        if (sdl) PicturePreloader::instance().handedOver(texture.id());
         if (!sdl) {
             // Cut short or not a picture behind a good header: shown as a magenta square instead.
             logWarningOnce("cannot load the picture " + texture.sourcePath() + ": " + IMG_GetError());
@@ -64,6 +77,16 @@ SDL_Texture* SdlTextureCache::create(const Texture& texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    return sdl;
+}
+
+SDL_Texture* SdlTextureCache::createFromImage(const DecodedImage& image) {
+    SDL_Texture* sdl =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (sdl && SDL_UpdateTexture(sdl, nullptr, image.rgba.data(), image.width * 4) != 0) {
+        SDL_DestroyTexture(sdl);
+        return nullptr;
+    }
     return sdl;
 }
 
@@ -87,6 +110,7 @@ bool SdlTextureCache::upload(SDL_Texture* sdl, const Texture& texture) {
 
 SDL_Texture* SdlTextureCache::get(const std::shared_ptr<const Texture>& texture) {
     if (!texture) return nullptr;
+    if (upload_ && upload_->texture->id() == texture->id()) finishUpload();
     auto& e = entries_[texture->id()];
     if (e.failed) return nullptr;
     e.lastUsed = frame_;
@@ -117,6 +141,7 @@ void SdlTextureCache::purge(long frame, long idleFrames) {
         const bool idle = e.fromFile && !e.failed && frame - e.lastUsed > idleFrames;
         if (e.owner.expired() || idle) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (e.fromFile) PicturePreloader::instance().forget(it->first);
             it = entries_.erase(it);
             released = true;
         } else {
@@ -126,11 +151,67 @@ void SdlTextureCache::purge(long frame, long idleFrames) {
     if (released) returnFreedMemory();
 }
 
+void SdlTextureCache::uploadAhead() {
+    std::size_t budget = kUploadBytesPerFrame;
+    while (budget > 0) {
+        if (!upload_) {
+            auto ready = PicturePreloader::instance().takeReady();
+            if (!ready) return;
+            if (entries_.count(ready->texture->id())) continue;  // drawn meanwhile, from its file
+            Upload next{std::move(ready->texture), std::move(ready->image)};
+            next.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, next.image.width,
+                                         next.image.height);
+            if (!next.sdl) {  // its first draw loads it the usual way, and says why if it fails
+                PicturePreloader::instance().forget(next.texture->id());
+                continue;
+            }
+            upload_ = std::move(next);
+            return;  // making it is this frame's share; its bands go up from the next
+        }
+        const std::size_t rowBytes = static_cast<std::size_t>(upload_->image.width) * 4;
+        const int rows = static_cast<int>(std::max<std::size_t>(1, budget / std::max<std::size_t>(1, rowBytes)));
+        const int before = upload_->rowsDone;
+        uploadRows(*upload_, rows);
+        budget -= std::min(budget, static_cast<std::size_t>(upload_->rowsDone - before) * rowBytes);
+        if (upload_->rowsDone >= upload_->image.height) finishUpload();
+    }
+}
+
+void SdlTextureCache::uploadRows(Upload& upload, int rows) {
+    const int count = std::min(rows, upload.image.height - upload.rowsDone);
+    if (count <= 0) return;
+    const SDL_Rect band{0, upload.rowsDone, upload.image.width, count};
+    const std::size_t offset = static_cast<std::size_t>(upload.rowsDone) * upload.image.width * 4;
+    SDL_UpdateTexture(upload.sdl, &band, upload.image.rgba.data() + offset, upload.image.width * 4);
+    upload.rowsDone += count;
+}
+
+// The picture goes in whole: the rest of its rows now if it is drawn before its last band.
+void SdlTextureCache::finishUpload() {
+    Upload done = std::move(*upload_);
+    upload_.reset();
+    uploadRows(done, done.image.height);
+    SDL_SetTextureBlendMode(done.sdl, SDL_BLENDMODE_BLEND);
+    Entry& e = entries_[done.texture->id()];
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.owner = done.texture;
+    e.texture = done.sdl;
+    e.revision = done.texture->revision();
+    e.failed = false;
+    e.fromFile = true;
+    e.lastUsed = frame_ + kHeldFrames;
+}
+
 // A software renderer keeps a texture's pixels on the heap; freed pictures leave holes the C
 // library keeps for later, so a long session's resident memory would climb with every stage.
+// Walking the whole heap takes several milliseconds, so it is done beside the frames, one at a time.
 void SdlTextureCache::returnFreedMemory() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    if (trimming_.exchange(true)) return;
+    trimmer_.start([this] {
+        malloc_trim(0);
+        trimming_ = false;
+    });
 #endif
 }
 

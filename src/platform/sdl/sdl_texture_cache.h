@@ -5,10 +5,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/image_codec.h"
 #include "platform/render.h"
+#include "platform/threads.h"
 
 namespace platform {
 
@@ -30,7 +34,12 @@ public:
     // drawn for `idleFrames` frames (they load again when next drawn), so browsing many pictures does
     // not keep them all in video memory.
     void purge(long frame, long idleFrames);
+    // Puts pictures decoded ahead (PicturePreloader) into video memory before they are drawn, a
+    // band of rows at a time, so that no frame carries a whole big picture's upload. They are kept
+    // a minute beyond the usual idle time, for the moment they were asked for.
+    void uploadAhead();
     std::size_t size() const { return entries_.size(); }
+    bool uploading() const { return upload_.has_value(); }  // a picture is part-way up
 
 private:
     struct Entry {
@@ -41,15 +50,28 @@ private:
         bool fromFile = false;
         long lastUsed = 0;
     };
+    // A picture on its way up ahead of its first draw.
+    struct Upload {
+        std::shared_ptr<const Texture> texture;
+        DecodedImage image;
+        SDL_Texture* sdl = nullptr;
+        int rowsDone = 0;
+    };
     SDL_Texture* create(const Texture& texture);
+    SDL_Texture* createFromImage(const DecodedImage& image);
+    void uploadRows(Upload& upload, int rows);
+    void finishUpload();
     bool upload(SDL_Texture* sdl, const Texture& texture);
     SDL_Texture* createPlaceholder(int width, int height);
-    static void returnFreedMemory();
+    void returnFreedMemory();
 
     SDL_Renderer* renderer_;
     long frame_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     SDL_Texture* white_ = nullptr;
+    std::optional<Upload> upload_;
+    std::atomic<bool> trimming_{false};
+    BackgroundTask trimmer_;  // after what it uses: joined first
 };
 
 }  // namespace platform

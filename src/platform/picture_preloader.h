@@ -1,0 +1,89 @@
+// Pictures from files decoded before their first draw, off the main thread: the game asks for the
+// pictures it will show soon (the next stage during the transition, the panels of a lost run), a
+// worker decodes them, and the renderer takes the pixels instead of decoding the file itself in the
+// frame that first shows them. In a build without threads the decoding happens when asked.
+//
+// Only a renderer that draws every frame (a window) turns it on: headless runs draw for captures
+// alone and would decode for nothing.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/image_codec.h"
+#include "platform/render.h"
+#include "platform/threads.h"
+
+namespace platform {
+
+class GameObject;
+
+struct PreloadedPicture {
+    std::shared_ptr<const Texture> texture;
+    DecodedImage image;
+};
+
+class PicturePreloader {
+public:
+    static PicturePreloader& instance();
+
+    PicturePreloader() = default;
+    ~PicturePreloader();
+    PicturePreloader(const PicturePreloader&) = delete;
+    PicturePreloader& operator=(const PicturePreloader&) = delete;
+
+    // Off: requests are ignored and nothing waits. Turning it off drops what was decoded.
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+
+    // Queues the picture of a file texture for decoding (once: a picture already asked for, or
+    // marked as on the renderer's side, is not decoded again).
+    void request(const std::shared_ptr<const Texture>& texture);
+    // The renderer holds its own copy of the picture: requests for it are ignored until forget().
+    void handedOver(std::uint64_t textureId);
+    // The renderer let its copy go: a later request decodes the picture again.
+    void forget(std::uint64_t textureId);
+
+    // A decoded picture, oldest first, or nothing; never waits.
+    std::optional<PreloadedPicture> takeReady();
+    // The pixels of a texture that was asked for, waiting for its decoding if it is under way;
+    // nothing when it was never asked for (or could not be read: the caller's own load says why).
+    std::optional<DecodedImage> take(const Texture& texture);
+
+    // Waits for the worker and forgets everything.
+    void clear();
+
+private:
+    struct Job {
+        std::shared_ptr<const Texture> texture;
+        std::optional<DecodedImage> image;
+        bool started = false;
+        bool done = false;
+    };
+    void work();
+    void startWorkerLocked(std::unique_lock<std::mutex>& lock);
+
+    bool enabled_ = false;
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::deque<std::shared_ptr<Job>> queue_;                      // waiting for the worker
+    std::unordered_map<std::uint64_t, std::shared_ptr<Job>> jobs_;  // asked for, by texture id
+    std::deque<std::uint64_t> order_;                              // ids in the order asked
+    std::unordered_set<std::uint64_t> handedOver_;                 // the renderer holds these
+    bool working_ = false;
+    BackgroundTask worker_;  // last: joined before the rest goes
+};
+
+// Asks for the sprite's picture (when it comes from a file).
+void preloadPicture(const Sprite& sprite);
+// Asks for the pictures of every image and sprite under `root` (inactive ones too): for panels
+// shown later, like a lost run's.
+void preloadPicturesOf(const GameObject& root);
+
+}  // namespace platform
