@@ -44,6 +44,7 @@ void CharacterScript::start() {
     const auto* vars = Variables::instance;
     const std::string avatar = vars ? vars->getStringAvatar(vars->quelCharacter) : std::string();
     spriteSheet = play::loadSheet("Avatars/" + avatar + "/Avatar/");
+    play::preloadSheet(spriteSheet);  // the strikes show them all within seconds, the last ones at a death
     if (spriteRendererFront) play::show(*spriteRendererFront, spriteSheet, frameName(31));
     quelleImageJoue = 0;
     showFrame(0);

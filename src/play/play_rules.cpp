@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/picture_preloader.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -25,6 +26,10 @@ const SpriteSheet::Pictures& SpriteSheet::pictures() const {
 }
 
 SpriteSheet loadSheet(std::string_view folder) { return SpriteSheet(platform::Resources::folder(folder)); }
+
+void preloadSheet(const SpriteSheet& sheet) {
+    for (const auto& [name, sprite] : sheet) platform::preloadPicture(sprite);
+}
 
 std::string_view folderName(std::initializer_list<std::string_view> parts) {
     static std::string joined;

@@ -31,6 +31,7 @@ public:
     SpriteSheet() = default;
     explicit SpriteSheet(std::shared_ptr<const Pictures> pictures) : pictures_(std::move(pictures)) {}
     Pictures::const_iterator find(const std::string& name) const { return pictures().find(name); }
+    Pictures::const_iterator begin() const { return pictures().begin(); }
     Pictures::const_iterator end() const { return pictures().end(); }
     bool empty() const { return pictures().empty(); }
 
@@ -50,6 +51,8 @@ inline bool inStrikeZone(float x) { return x > kZoneMin && x < kZoneMax; }
 
 // Every picture of a resource folder by name.
 SpriteSheet loadSheet(std::string_view folder);
+// Asks for every picture of the sheet ahead of its first draw (decoded on a worker in a window).
+void preloadSheet(const SpriteSheet& sheet);
 // Joins the parts of a folder name into storage reused from call to call; the text stays valid
 // until the next call.
 std::string_view folderName(std::initializer_list<std::string_view> parts);

@@ -14,6 +14,7 @@ void WeaponScript::awake() {
     const auto* vars = Variables::instance;
     const std::string weapon = vars ? vars->getStringWeapon(vars->quelleWeapon) : std::string();
     spriteSheet = play::loadSheet("Weapons/" + weapon + "/arme/");
+    play::preloadSheet(spriteSheet);
     if (spriteRenderer) play::show(*spriteRenderer, spriteSheet, "001");
 }
 

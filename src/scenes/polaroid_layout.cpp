@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/picture_preloader.h"
 #include "platform/resources.h"
 #include "scenes/panel_builders.h"
 #include "snapshots/canvas_pola_script.h"
@@ -90,6 +91,7 @@ GameObject& addPolaroidOffer(Engine& engine) {
     pola.setActive(false);
     offer.pola = &pola;
     offer.polaScript = &script;
+    platform::preloadPicturesOf(root);  // the card and its glow come in all at once after a lost run
     return root;
 }
 

@@ -155,7 +155,7 @@ protected:
 
 TEST_F(PicturePreloaderUploadTest, APictureAskedForIsInVideoMemoryBeforeItsFirstDraw) {
     addCamera();
-    auto texture = files.picture("big", 1000, 3000, kRed, kBlue);  // made, then three bands
+    auto texture = files.picture("big", 1000, 4000, kRed, kBlue);  // made, then two bands
     PicturePreloader::instance().request(texture);
     const std::size_t before = cache().size();
     int frames = 0;
@@ -165,7 +165,7 @@ TEST_F(PicturePreloaderUploadTest, APictureAskedForIsInVideoMemoryBeforeItsFirst
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker is still decoding
     }
     EXPECT_EQ(cache().size(), before + 1);
-    EXPECT_GE(frames, 3) << "a band a frame";
+    EXPECT_GE(frames, 2) << "made in one frame, filled in the next ones";
 }
 
 TEST_F(PicturePreloaderUploadTest, APictureDrawnBeforeItsLastBandIsDrawnWhole) {

@@ -14,10 +14,11 @@
 namespace platform {
 namespace {
 
-// Under a millisecond of a software renderer's upload work (a 1080-wide picture in ~1000-row bands).
-// Making the texture costs more, about a millisecond a megabyte (the driver's fresh memory), so at
-// most one is made a frame, and filled from the next.
-constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+// A software renderer's share of a frame for pictures going up ahead: making a texture costs about
+// a millisecond a megabyte (the driver's fresh memory), filling it a quarter of that. Two megabytes
+// made a frame, or eight filled; a bigger picture is made alone in its frame.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t{2} << 20;
+constexpr std::size_t kFillPerMake = 4;
 constexpr long kHeldFrames = 3600;  // what was asked for ahead waits a minute for its first draw
 
 }  // namespace
@@ -152,28 +153,35 @@ void SdlTextureCache::purge(long frame, long idleFrames) {
 }
 
 void SdlTextureCache::uploadAhead() {
-    std::size_t budget = kUploadBytesPerFrame;
-    while (budget > 0) {
+    std::size_t spent = 0;  // in bytes of texture made; a byte filled costs a quarter of that
+    while (spent < kUploadBytesPerFrame) {
         if (!upload_) {
             auto ready = PicturePreloader::instance().takeReady();
             if (!ready) return;
             if (entries_.count(ready->texture->id())) continue;  // drawn meanwhile, from its file
-            Upload next{std::move(ready->texture), std::move(ready->image)};
-            next.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, next.image.width,
-                                         next.image.height);
-            if (!next.sdl) {  // its first draw loads it the usual way, and says why if it fails
-                PicturePreloader::instance().forget(next.texture->id());
+            upload_ = Upload{std::move(ready->texture), std::move(ready->image)};
+        }
+        Upload& up = *upload_;
+        const std::size_t rowBytes = static_cast<std::size_t>(up.image.width) * 4;
+        if (!up.sdl) {
+            const std::size_t bytes = rowBytes * static_cast<std::size_t>(up.image.height);
+            if (spent > 0 && spent + bytes > kUploadBytesPerFrame) return;  // next frame's
+            up.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, up.image.width,
+                                       up.image.height);
+            if (!up.sdl) {  // its first draw loads it the usual way, and says why if it fails
+                PicturePreloader::instance().forget(up.texture->id());
+                upload_.reset();
                 continue;
             }
-            upload_ = std::move(next);
-            return;  // making it is this frame's share; its bands go up from the next
+            spent += bytes;
+            continue;
         }
-        const std::size_t rowBytes = static_cast<std::size_t>(upload_->image.width) * 4;
-        const int rows = static_cast<int>(std::max<std::size_t>(1, budget / std::max<std::size_t>(1, rowBytes)));
-        const int before = upload_->rowsDone;
-        uploadRows(*upload_, rows);
-        budget -= std::min(budget, static_cast<std::size_t>(upload_->rowsDone - before) * rowBytes);
-        if (upload_->rowsDone >= upload_->image.height) finishUpload();
+        const std::size_t left = (kUploadBytesPerFrame - spent) * kFillPerMake;
+        const int rows = static_cast<int>(std::max<std::size_t>(1, left / std::max<std::size_t>(1, rowBytes)));
+        const int before = up.rowsDone;
+        uploadRows(up, rows);
+        spent += (static_cast<std::size_t>(up.rowsDone - before) * rowBytes + kFillPerMake - 1) / kFillPerMake;
+        if (up.rowsDone >= up.image.height) finishUpload();
     }
 }
 
@@ -190,6 +198,14 @@ void SdlTextureCache::uploadRows(Upload& upload, int rows) {
 void SdlTextureCache::finishUpload() {
     Upload done = std::move(*upload_);
     upload_.reset();
+    if (!done.sdl) {
+        done.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, done.image.width,
+                                     done.image.height);
+        if (!done.sdl) {  // loaded from its file by the draw that asked
+            PicturePreloader::instance().forget(done.texture->id());
+            return;
+        }
+    }
     uploadRows(done, done.image.height);
     SDL_SetTextureBlendMode(done.sdl, SDL_BLENDMODE_BLEND);
     Entry& e = entries_[done.texture->id()];

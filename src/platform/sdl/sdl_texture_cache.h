@@ -35,8 +35,9 @@ public:
     // not keep them all in video memory.
     void purge(long frame, long idleFrames);
     // Puts pictures decoded ahead (PicturePreloader) into video memory before they are drawn, a
-    // band of rows at a time, so that no frame carries a whole big picture's upload. They are kept
-    // a minute beyond the usual idle time, for the moment they were asked for.
+    // few megabytes a frame (a big picture made in one frame and filled in bands in the next), so
+    // that no frame carries many. They are kept a minute beyond the usual idle time, for the moment
+    // they were asked for.
     void uploadAhead();
     std::size_t size() const { return entries_.size(); }
     bool uploading() const { return upload_.has_value(); }  // a picture is part-way up
@@ -50,7 +51,7 @@ private:
         bool fromFile = false;
         long lastUsed = 0;
     };
-    // A picture on its way up ahead of its first draw.
+    // A picture on its way up ahead of its first draw (no texture yet: not made).
     struct Upload {
         std::shared_ptr<const Texture> texture;
         DecodedImage image;
