@@ -1,6 +1,8 @@
 #include "world/stage_pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -79,11 +81,38 @@ void partyLights(Canvas& canvas, double worldCentreX, double worldCentreY) {
     cairo_surface_destroy(shape);
 }
 
+// A background is the back of the whole screen: where two of its fills meet between pixel rows, the
+// anti-aliased seam would let the camera's colour through. Each such pixel is laid over the one above
+// it (below, on the top row), so the picture is opaque everywhere and hides the screen's clear.
+void closeSeams(Canvas& canvas) {
+    cairo_surface_t* surface = canvas.surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface), w = canvas.width(), h = canvas.height();
+    if (!data || h < 2) return;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* under = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y == 0 ? 1 : y - 1) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t top = row[x], alpha = top >> 24;
+            if (alpha == 255) continue;
+            std::uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {  // premultiplied: top + beneath × (1 − top's alpha)
+                const std::uint32_t t = (top >> shift) & 255, b = (under[x] >> shift) & 255;
+                out |= std::min<std::uint32_t>(255, t + (b * (255 - alpha) + 127) / 255) << shift;
+            }
+            row[x] = out;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
 void writeBackground(const std::filesystem::path& root, const StageArt& stage, Mood mood) {
     Canvas canvas(kBackgroundWidth, kBackgroundHeight);
     stage.background(PaintContext{canvas.cr(), canvas.width(), canvas.height(), 0, 1, mood});
     applyMood(canvas, mood);
     if (mood == Mood::disco) partyLights(canvas, 0, 0);
+    closeSeams(canvas);
     const char* name = mood == Mood::standard ? "0" : (mood == Mood::slowMotion ? "1" : "2");
     content::writePng(canvas, root / "Fonds" / ("Fond" + std::to_string(stage.index)) / (std::string(name) + ".png"));
 }

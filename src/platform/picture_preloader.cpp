@@ -45,7 +45,7 @@ void PicturePreloader::work() {
         job->started = true;
         const std::string path = job->texture->sourcePath();
         lock.unlock();
-        std::optional<DecodedImage> image = decodeImageFile(path);
+        std::optional<ReducedPicture> image = decodeReduced(path, halvings_);
         lock.lock();
         job->image = std::move(image);
         job->done = true;
@@ -86,7 +86,7 @@ std::optional<PreloadedPicture> PicturePreloader::takeReady() {
     return std::nullopt;
 }
 
-std::optional<DecodedImage> PicturePreloader::take(const Texture& texture) {
+std::optional<ReducedPicture> PicturePreloader::take(const Texture& texture) {
     if (!enabled_) return std::nullopt;
     std::unique_lock lock(mutex_);
     auto it = jobs_.find(texture.id());
@@ -96,7 +96,7 @@ std::optional<DecodedImage> PicturePreloader::take(const Texture& texture) {
     if (!job->started) {  // still queued: decoded here rather than after everything before it
         std::erase(queue_, job);
         lock.unlock();
-        job->image = decodeImageFile(texture.sourcePath());
+        job->image = decodeReduced(texture.sourcePath(), halvings_);
         lock.lock();
     } else {
         decoded_.wait(lock, [&] { return job->done; });  // under way: less to wait than to decode again

@@ -7,6 +7,7 @@
 // alone and would decode for nothing.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -16,7 +17,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/image_codec.h"
+#include "platform/picture_halving.h"
 #include "platform/render.h"
 #include "platform/threads.h"
 
@@ -26,7 +27,7 @@ class GameObject;
 
 struct PreloadedPicture {
     std::shared_ptr<const Texture> texture;
-    DecodedImage image;
+    ReducedPicture image;
 };
 
 class PicturePreloader {
@@ -41,6 +42,8 @@ public:
     // Off: requests are ignored and nothing waits. Turning it off drops what was decoded.
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
+    // Pictures are decoded at the size the window draws them: halved this many times (0: as made).
+    void setHalvings(int halvings) { halvings_ = halvings; }
 
     // Queues the picture of a file texture for decoding (once: a picture already asked for, or
     // marked as on the renderer's side, is not decoded again).
@@ -54,7 +57,7 @@ public:
     std::optional<PreloadedPicture> takeReady();
     // The pixels of a texture that was asked for, waiting for its decoding if it is under way;
     // nothing when it was never asked for (or could not be read: the caller's own load says why).
-    std::optional<DecodedImage> take(const Texture& texture);
+    std::optional<ReducedPicture> take(const Texture& texture);
 
     // Waits for the worker and forgets everything.
     void clear();
@@ -62,7 +65,7 @@ public:
 private:
     struct Job {
         std::shared_ptr<const Texture> texture;
-        std::optional<DecodedImage> image;
+        std::optional<ReducedPicture> image;
         bool started = false;
         bool done = false;
     };
@@ -70,6 +73,7 @@ private:
     void startWorkerLocked(std::unique_lock<std::mutex>& lock);
 
     bool enabled_ = false;
+    std::atomic<int> halvings_{0};
     std::mutex mutex_;
     std::condition_variable decoded_;
     std::deque<std::shared_ptr<Job>> queue_;                      // waiting for the worker

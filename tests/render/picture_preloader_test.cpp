@@ -65,6 +65,20 @@ protected:
     PicturePreloader preloader;
 };
 
+TEST_F(PicturePreloaderTest, PicturesAreDecodedAtTheSizeTheWindowDrawsThem) {
+    auto texture = files.picture("half", 8, 6, kRed, kBlue);
+    preloader.setHalvings(1);  // a 540-wide window
+    preloader.request(texture);
+    auto image = preloader.take(*texture);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 4);
+    EXPECT_EQ(image->height, 3);
+    EXPECT_EQ(image->halvings, 1);
+    EXPECT_TRUE(image->opaque);
+    EXPECT_TRUE(testing_support::near(rgbaAt(*image, 0, 0), kRed));
+    EXPECT_TRUE(testing_support::near(rgbaAt(*image, 3, 2), kBlue));
+}
+
 TEST_F(PicturePreloaderTest, ARequestedPictureIsDecodedOnceWithItsPixels) {
     auto texture = files.picture("a", 6, 4, kRed, kBlue);
     preloader.request(texture);

@@ -1,5 +1,7 @@
 // The renderer's copies of pictures from files leave video memory after ten idle seconds of the
-// engine's frames, also headless, where frames are drawn only for captures and the photo.
+// engine's frames, also headless, where frames are drawn only for captures and the photo; pictures
+// drawn at half their size or less are kept as smaller copies; what an opaque backdrop hides is not
+// drawn, and nothing else is left out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,16 +21,18 @@ protected:
         fs::remove_all(folder_);
     }
 
-    // A sprite whose picture comes from a PNG file, as the game's pictures do.
-    platform::SpriteRenderer& addFilePicture() {
+    // A sprite whose picture comes from a PNG file, as the game's pictures do: `pixels` square,
+    // `ppu` of them a world unit (the screen shows 100 pixels a unit).
+    platform::SpriteRenderer& addFilePicture(platform::Color color = {0, 1, 0, 1}, int pixels = 20, float ppu = 10.0f,
+                                             const std::string& name = "green") {
         fs::create_directories(folder_);
-        auto pixels = platform::Texture2D::create(20, 20);
-        pixels->fill({0, 1, 0, 1});
-        const std::string path = (folder_ / "green.png").string();
-        EXPECT_TRUE(pixels->writePng(path));
-        auto& o = engine.createObject("picture");
-        return o.addComponent<platform::SpriteRenderer>(
-            platform::Sprite::fromTexture(platform::Texture::fromFile(path, 20, 20), {0.5f, 0.5f}, 10.0f, "green"));
+        auto picture = platform::Texture2D::create(pixels, pixels);
+        picture->fill(color);
+        const std::string path = (folder_ / (name + ".png")).string();
+        EXPECT_TRUE(picture->writePng(path));
+        auto& o = engine.createObject(name);
+        return o.addComponent<platform::SpriteRenderer>(platform::Sprite::fromTexture(
+            platform::Texture::fromFile(path, pixels, pixels), {0.5f, 0.5f}, ppu, name));
     }
 
     platform::SdlTextureCache& cache() {
@@ -52,5 +56,77 @@ TEST_F(TextureCacheTest, AFilePictureDrawnOnceLeavesAfterTenIdleSecondsWithoutDr
     step(180);  // past ten idle seconds, no frame drawn in between
     EXPECT_LT(cache().size(), drawn);
 }
+
+TEST_F(TextureCacheTest, APictureDrawnAtHalfItsSizeIsKeptHalvedAndMadeAgainWhenDrawnLarger) {
+    addCamera();
+    // 40 pixels over 0.2 units: 20 screen pixels, drawn at half its size.
+    auto& sprite = addFilePicture({1, 0, 0, 1}, 40, 200.0f, "red");
+    step();
+    EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), {1, 0, 0, 1}));
+    const auto texture = sprite.sprite().texture();
+    auto copy = cache().picture(texture, 0.5f);
+    EXPECT_FLOAT_EQ(copy.scaleX, 0.5f);
+    EXPECT_FLOAT_EQ(copy.scaleY, 0.5f);
+    EXPECT_TRUE(copy.opaque);
+
+    sprite.transform().setLocalScale({2, 2, 1});  // now drawn at its full size
+    step();
+    EXPECT_TRUE(testing_support::near(pixelAt({0.15f, 0.15f}), {1, 0, 0, 1}));
+    copy = cache().picture(texture, 0.5f);  // the larger copy stays for smaller draws too
+    EXPECT_FLOAT_EQ(copy.scaleX, 1.0f);
+}
+
+TEST_F(TextureCacheTest, AnOpaqueBackdropOverTheWholeViewHidesWhatLiesUnderIt) {
+    addCamera({0, 0, 1, 1});
+    auto& under = addFilePicture({1, 0, 0, 1}, 20, 10.0f, "under");
+    under.setSortingOrder(-2);
+    auto& backdrop = addFilePicture({0, 1, 0, 1}, 30, 10.0f, "backdrop");  // 3 units: more than the view
+    backdrop.setSortingOrder(-1);
+    addSprite("front", {1, 1, 0, 1}, {0.2f, 0.2f}, {0.5f, 0.5f}, {0.3f, 0.6f});
+    for (int frame = 0; frame < 2; ++frame) {  // drawn once with everything, then from the backdrop on
+        step();
+        EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), {0, 1, 0, 1}));
+        EXPECT_TRUE(testing_support::near(pixelAt({-0.48f, -0.98f}), {0, 1, 0, 1}));  // no clear at the corners
+        EXPECT_TRUE(testing_support::near(pixelAt({0.3f, 0.6f}), {1, 1, 0, 1}));    // what lies above is drawn
+    }
+}
+
+struct NotACover {
+    const char* name;
+    platform::Color color;  // the backdrop's picture
+    float alpha;            // its renderer's opacity
+    float turn;             // degrees
+    float size;             // world units (the view is 1 × 2)
+};
+
+class BackdropThatHidesNothingTest : public TextureCacheTest, public testing::WithParamInterface<NotACover> {};
+
+TEST_P(BackdropThatHidesNothingTest, WhatLiesUnderItStillShows) {
+    const NotACover& c = GetParam();
+    addCamera({0, 0, 1, 1});
+    auto& under = addFilePicture({1, 0, 0, 1}, 40, 10.0f, "under");  // 4 units: under every point of the view
+    under.setSortingOrder(-2);
+    auto& backdrop = addFilePicture(c.color, static_cast<int>(c.size * 10), 10.0f, "backdrop");
+    backdrop.setSortingOrder(-1);
+    backdrop.setAlpha(c.alpha);
+    backdrop.transform().setLocalRotation(c.turn);
+    for (int frame = 0; frame < 2; ++frame) {
+        step();
+        const platform::Color corner = pixelAt({0.49f, -0.99f});
+        EXPECT_GT(corner.r, 0.2f) << c.name << ", frame " << frame;  // the red under it shows
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackdropThatHidesNothingTest,
+                         testing::Values(NotACover{"see-through picture", {0, 1, 0, 0.5f}, 1, 0, 3},
+                                         NotACover{"faded renderer", {0, 1, 0, 1}, 0.5f, 0, 3},
+                                         NotACover{"turned", {0, 1, 0, 1}, 1, 30, 2},
+                                         NotACover{"smaller than the view", {0, 1, 0, 1}, 1, 0, 1.5f}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (ch == ' ' || ch == '-') ch = '_';
+                             return n;
+                         });
 
 }  // namespace

@@ -216,10 +216,15 @@ void SdlHost::present() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(sdl_, &ow, &oh);
     SDL_RenderSetViewport(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     const SDL_Rect box = letterboxRect(ow, oh, config_.width, config_.height);
-    SDL_RenderCopy(sdl_, renderer_->screenTexture(), nullptr, &box);
+    if (!renderer_->drawsToWindow()) {
+        // The bars beside a letterboxed picture are black; a picture filling the window needs no clear.
+        if (box.x > 0 || box.y > 0 || box.w < ow || box.h < oh) {
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+        }
+        SDL_RenderCopy(sdl_, renderer_->screenTexture(), nullptr, &box);
+    }
     if (!splashDone_) {
         const Uint64 now = SDL_GetPerformanceCounter();
         if (splashStart_ == 0) splashStart_ = now;
@@ -230,6 +235,7 @@ void SdlHost::present() {
         }
     }
     SDL_RenderPresent(sdl_);
+    renderer_->windowPresented();
 }
 
 bool SdlHost::capture(const std::string& pngPath) {

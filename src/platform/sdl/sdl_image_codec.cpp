@@ -68,8 +68,11 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
 std::optional<DecodedImage> decodeImageFile(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // PNGs with alpha come out in this layout already: no second copy of the picture then.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) return std::nullopt;
     DecodedImage image;
     image.width = rgba->w;

@@ -9,6 +9,7 @@
 #include "platform/focus_ring.h"
 #include "platform/keyboard_focus.h"
 #include "platform/log.h"
+#include "platform/picture_halving.h"
 #include "platform/picture_preloader.h"
 #include "platform/render.h"
 #include "platform/ui.h"
@@ -32,14 +33,6 @@ struct TextCache final : RenderCache {
     float scale = 1;  // pixels per world unit it was drawn for
 };
 
-struct DrawItem {
-    int group;  // 0: sprites and world canvases; 1: overlay canvases, above the scene
-    SortKey key;
-    const SpriteRenderer* sprite;
-    const Canvas* canvas;
-    bool operator<(const DrawItem& o) const { return group != o.group ? group < o.group : key < o.key; }
-};
-
 SdlRenderer::View viewOf(const Camera* camera, float w, float h) {
     SdlRenderer::View v;
     v.width = w;
@@ -56,6 +49,9 @@ SdlRenderer::View viewOf(const Camera* camera, float w, float h) {
     v.scaleY = halfH != 0 ? h / (2 * halfH) : 0;
     return v;
 }
+
+// A sprite's region as the whole pixels it names (as drawn before reduced copies existed).
+Rect wholePixels(Rect r) { return {std::trunc(r.x), std::trunc(r.y), std::trunc(r.w), std::trunc(r.h)}; }
 
 Rect anchoredBlock(const Rect& rect, Vec2 size, TextAnchor a) {
     const int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
@@ -77,7 +73,11 @@ SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth
     SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     RenderBackend::setCurrent(this);
     // A window draws every frame: pictures the game asks for ahead are worth decoding on a worker.
-    if (everyFrame_) PicturePreloader::instance().setEnabled(true);
+    // Decoded at the size this screen draws the pictures, which are made for a 1080-wide one.
+    if (everyFrame_) {
+        PicturePreloader::instance().setHalvings(halvingsFor(static_cast<float>(width_) / kReferenceWidth));
+        PicturePreloader::instance().setEnabled(true);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -101,9 +101,22 @@ void SdlRenderer::ensureFrameRendered() {
     if (stale_) renderFrame();
 }
 
+// A window showing the screen pixel for pixel is drawn into directly: no picture of the screen to
+// draw first and then copy over the whole window every frame.
+bool SdlRenderer::windowShowsScreenAsIs() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == width_ && h == height_;
+}
+
+void SdlRenderer::windowPresented() {
+    if (toWindow_) stale_ = true;  // what a window showed is gone once shown
+}
+
 void SdlRenderer::renderFrame() {
     if (!screen_) return;
     ++framesRendered_;
+    toWindow_ = everyFrame_ && windowShowsScreenAsIs();
     Canvas::followCameras();
     std::vector<Camera*> cams;
     for (auto* c : Camera::all())
@@ -115,10 +128,10 @@ void SdlRenderer::renderFrame() {
     bool drewScreen = false;
     for (auto* c : cams) {
         if (c->targetTexture()) continue;
-        drawCamera(c, screen_, width_, height_);
+        drawCamera(c, screenTarget(), width_, height_);
         drewScreen = true;
     }
-    if (!drewScreen) drawCamera(nullptr, screen_, width_, height_);
+    if (!drewScreen) drawCamera(nullptr, screenTarget(), width_, height_);
     stale_ = false;
 }
 
@@ -128,13 +141,13 @@ void SdlRenderer::renderCamera(Camera& camera) {
     if (const auto& target = camera.targetTexture()) {
         if (SDL_Texture* t = textures_.target(target)) drawCamera(&camera, t, target->width(), target->height());
     } else {
-        drawCamera(&camera, screen_, width_, height_);
+        drawCamera(&camera, screenTarget(), width_, height_);
     }
 }
 
 void SdlRenderer::drawCamera(Camera* camera, SDL_Texture* target, int targetWidth, int targetHeight) {
     SDL_SetRenderTarget(renderer_, target);
-    drawingScreen_ = target == screen_;
+    drawingScreen_ = target == screenTarget();
     SDL_Rect viewport{0, 0, targetWidth, targetHeight};
     if (camera) {
         const Rect v = camera->viewportRect();
@@ -145,16 +158,10 @@ void SdlRenderer::drawCamera(Camera* camera, SDL_Texture* target, int targetWidt
     }
     if (viewport.w <= 0 || viewport.h <= 0) return;
     SDL_RenderSetViewport(renderer_, &viewport);
-    if (!camera || camera->clearFlags() == CameraClear::SolidColor) {
-        const Color bg = camera ? camera->backgroundColor() : Color::black();
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), byte(bg.a));
-        const SDL_Rect whole{0, 0, viewport.w, viewport.h};
-        SDL_RenderFillRect(renderer_, &whole);
-    }
     const View view = viewOf(camera, static_cast<float>(viewport.w), static_cast<float>(viewport.h));
 
-    std::vector<DrawItem> items;
+    std::vector<DrawItem>& items = items_;
+    items.clear();
     items.reserve(SpriteRenderer::all().size() + Canvas::all().size());
     for (const auto* s : SpriteRenderer::all())
         if (&s->engine() == &engine_ && s->isVisible()) items.push_back({0, s->sortKey(), s, nullptr});
@@ -164,18 +171,52 @@ void SdlRenderer::drawCamera(Camera* camera, SDL_Texture* target, int targetWidt
         items.push_back({c->overlay() ? 1 : 0, c->sortKey(), nullptr, c});
     }
     std::sort(items.begin(), items.end());
-    for (const auto& item : items) {
-        if (item.sprite) drawSprite(*item.sprite, view);
-        else drawCanvas(*item.canvas, view);
+    // What an opaque picture over the whole view hides is not drawn, nor the clear under it.
+    const std::optional<std::size_t> cover = backdropCovering(items, view);
+    if (!cover && (!camera || camera->clearFlags() == CameraClear::SolidColor)) {
+        const Color bg = camera ? camera->backgroundColor() : Color::black();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), byte(bg.a));
+        const SDL_Rect whole{0, 0, viewport.w, viewport.h};
+        SDL_RenderFillRect(renderer_, &whole);
+    }
+    for (std::size_t i = cover.value_or(0); i < items.size(); ++i) {
+        if (items[i].sprite) drawSprite(*items[i].sprite, view);
+        else drawCanvas(*items[i].canvas, view);
     }
     SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+// Backgrounds lie at the back of the scene: the last of its first few sprites that is opaque,
+// unturned and over the whole view is where drawing starts; none: drawing starts from the clear.
+std::optional<std::size_t> SdlRenderer::backdropCovering(const std::vector<DrawItem>& items, const View& view) const {
+    constexpr std::size_t kBackdropsLookedAt = 8;
+    if (view.scaleX <= 0 || view.scaleY <= 0) return std::nullopt;
+    // A quarter pixel short of an edge still covers the centres of the pixels along it.
+    const float slackX = 0.25f / view.scaleX, slackY = 0.25f / view.scaleY;
+    const float halfW = 0.5f * view.width / view.scaleX, halfH = 0.5f * view.height / view.scaleY;
+    std::optional<std::size_t> cover;
+    for (std::size_t i = 0; i < items.size() && i < kBackdropsLookedAt && items[i].group == 0; ++i) {
+        const SpriteRenderer* s = items[i].sprite;
+        if (!s || s->color().a < 1 || !s->sprite().texture()) continue;
+        if (!textures_.knownOpaque(*s->sprite().texture()) || std::fabs(s->transform().rotation()) > 1e-3f) continue;
+        const Rect b = s->bounds();
+        if (b.x <= view.centreX - halfW + slackX && b.y <= view.centreY - halfH + slackY &&
+            b.x + b.w >= view.centreX + halfW - slackX && b.y + b.h >= view.centreY + halfH - slackY)
+            cover = i;
+    }
+    return cover;
 }
 
 void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform,
                            Color color, const View& view, bool flipX, bool flipY) {
     if (!texture || color.a <= 0) return;
+    drawQuadScaled(texture, source, local, transform, transform.lossyScale(), color, view, flipX, flipY);
+}
+
+void SdlRenderer::drawQuadScaled(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform,
+                                 Vec3 s, Color color, const View& view, bool flipX, bool flipY) {
     const Vec3 p = transform.position();
-    const Vec3 s = transform.lossyScale();
     const float sx = flipX ? -s.x : s.x, sy = flipY ? -s.y : s.y;
     const float x0 = local.x * sx, x1 = (local.x + local.w) * sx;
     const float y0 = local.y * sy, y1 = (local.y + local.h) * sy;
@@ -197,13 +238,24 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect lo
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+// `region` is in the texture's pixels (top-left origin); what is drawn is the copy sized for how
+// many screen pixels each picture pixel covers here (blown-up objects count as drawn larger).
+void SdlRenderer::drawPicture(const std::shared_ptr<const Texture>& texture, Rect region, Rect local,
+                              const Transform& transform, Color color, const View& view, bool flipX, bool flipY) {
+    if (!texture || color.a <= 0 || region.w <= 0 || region.h <= 0) return;
+    const Vec3 scale = transform.lossyScale();
+    const float enlarged = std::max({1.0f, std::fabs(scale.x), std::fabs(scale.y)});
+    const float density = std::max(local.w * view.scaleX / region.w, local.h * view.scaleY / region.h) * enlarged;
+    const SdlTextureCache::Picture picture = textures_.picture(texture, density);
+    if (!picture.texture) return;
+    const SDL_Rect source = picture.source(region);
+    drawQuadScaled(picture.texture, &source, local, transform, scale, color, view, flipX, flipY);
+}
+
 void SdlRenderer::drawSprite(const SpriteRenderer& sr, const View& view) {
     const Sprite& sprite = sr.sprite();
-    SDL_Texture* texture = textures_.get(sprite.texture());
-    if (!texture) return;
-    const Rect r = sprite.region();
-    const SDL_Rect source{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
-    drawQuad(texture, &source, sprite.localBounds(), sr.transform(), sr.color(), view, sr.flipX(), sr.flipY());
+    drawPicture(sprite.texture(), wholePixels(sprite.region()), sprite.localBounds(), sr.transform(), sr.color(), view,
+                sr.flipX(), sr.flipY());
 }
 
 void SdlRenderer::drawCanvas(const Canvas& canvas, const View& view) {
@@ -258,9 +310,7 @@ void SdlRenderer::drawGraphic(const Graphic& graphic, const View& view) {
             const float k = std::min(rect.w / size.x, rect.h / size.y);
             area = {rect.x + (rect.w - size.x * k) / 2, rect.y + (rect.h - size.y * k) / 2, size.x * k, size.y * k};
         }
-        const Rect r = sprite.region();
-        const SDL_Rect source{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
-        drawQuad(textures_.get(sprite.texture()), &source, area, graphic.transform(), color, view, false, false);
+        drawPicture(sprite.texture(), wholePixels(sprite.region()), area, graphic.transform(), color, view, false, false);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         const auto& texture = raw->texture();
         if (!texture) {
@@ -269,10 +319,9 @@ void SdlRenderer::drawGraphic(const Graphic& graphic, const View& view) {
         }
         const Rect uv = raw->uvRect();
         const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-        const SDL_Rect source{static_cast<int>(std::lround(uv.x * tw)),
-                              static_cast<int>(std::lround((1 - uv.y - uv.h) * th)),
-                              static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
-        drawQuad(textures_.get(texture), &source, rect, graphic.transform(), color, view, false, false);
+        const Rect source{std::round(uv.x * tw), std::round((1 - uv.y - uv.h) * th), std::round(uv.w * tw),
+                          std::round(uv.h * th)};
+        drawPicture(texture, source, rect, graphic.transform(), color, view, false, false);
     } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
         drawText(*text, view);
     }
@@ -323,7 +372,7 @@ bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {
     // A headless frame is drawn only now that someone looks at it (targets of cameras included).
     ensureFrameRendered();
     const auto active = RenderTexture::active();
-    SDL_Texture* target = screen_;
+    SDL_Texture* target = screenTarget();
     int tw = width_, th = height_;
     if (active) {
         target = textures_.target(active);

@@ -7,8 +7,10 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/render.h"
 #include "platform/render_backend.h"
 #include "platform/sdl/sdl_text_rasterizer.h"
 #include "platform/sdl/sdl_texture_cache.h"
@@ -21,6 +23,7 @@ class Graphic;
 class Engine;
 class SpriteRenderer;
 class Text;
+class Texture;
 class Transform;
 
 class SdlRenderer final : public RenderBackend {
@@ -42,7 +45,12 @@ public:
     void ensureFrameRendered();
 
     SDL_Renderer* sdl() const { return renderer_; }
+    // The picture of the screen, for a window that shows it scaled; when the window shows it pixel
+    // for pixel the frame is drawn straight into the window instead (drawsToWindow).
     SDL_Texture* screenTexture() const { return screen_; }
+    bool drawsToWindow() const { return toWindow_; }
+    // The window showed its picture: one drawn into the window must be drawn again to be read.
+    void windowPresented();
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
     SdlTextureCache& textures() { return textures_; }
@@ -57,6 +65,16 @@ public:
     };
 
 private:
+    struct DrawItem {
+        int group;  // 0: sprites and world canvases; 1: overlay canvases, above the scene
+        SortKey key;
+        const SpriteRenderer* sprite;
+        const Canvas* canvas;
+        bool operator<(const DrawItem& o) const { return group != o.group ? group < o.group : key < o.key; }
+    };
+    std::optional<std::size_t> backdropCovering(const std::vector<DrawItem>& items, const View& view) const;
+    bool windowShowsScreenAsIs();
+    SDL_Texture* screenTarget() const { return toWindow_ ? nullptr : screen_; }
     void drawCamera(Camera* camera, SDL_Texture* target, int targetWidth, int targetHeight);
     void drawSprite(const SpriteRenderer& sprite, const View& view);
     void drawCanvas(const Canvas& canvas, const View& view);
@@ -65,18 +83,24 @@ private:
     void drawText(const Text& text, const View& view);
     void drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform, Color color,
                   const View& view, bool flipX, bool flipY);
+    void drawQuadScaled(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform,
+                        Vec3 scale, Color color, const View& view, bool flipX, bool flipY);
+    void drawPicture(const std::shared_ptr<const Texture>& texture, Rect region, Rect local, const Transform& transform,
+                     Color color, const View& view, bool flipX, bool flipY);
 
     Engine& engine_;
     SDL_Renderer* renderer_;
     int width_, height_;
     bool everyFrame_;
     bool stale_ = true;
+    bool toWindow_ = false;      // this frame is drawn into the window itself
     bool drawingScreen_ = true;  // the camera being drawn draws the screen, not a render target
     long framesRendered_ = 0;
     long slots_ = 0;  // engine frames, drawn or not
     SDL_Texture* screen_ = nullptr;
     SdlTextureCache textures_;
     SdlTextRasterizer text_;
+    std::vector<DrawItem> items_;  // one frame's drawing order, its room kept for the next
 };
 
 }  // namespace platform

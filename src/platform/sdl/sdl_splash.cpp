@@ -36,13 +36,18 @@ bool SdlSplash::draw(const SDL_Rect& box, double elapsed) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 35, 31, 32, a8);
     SDL_RenderFillRect(r, &box);
-    if (SDL_Texture* t = picture_ ? renderer_.textures().get(picture_) : nullptr; t && source_.w > 0 && source_.h > 0) {
+    if (picture_ && source_.w > 0 && source_.h > 0) {
         const double k = std::min(box.w * 0.7 / source_.w, box.h * 0.5 / source_.h);
-        const int w = static_cast<int>(source_.w * k), h = static_cast<int>(source_.h * k);
-        const SDL_Rect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, a8);
-        SDL_RenderCopy(r, t, &source_, &dst);
+        const auto copy = renderer_.textures().picture(picture_, static_cast<float>(k));
+        if (SDL_Texture* t = copy.texture) {
+            const int w = static_cast<int>(source_.w * k), h = static_cast<int>(source_.h * k);
+            const SDL_Rect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+            const SDL_Rect source = copy.source(Rect{static_cast<float>(source_.x), static_cast<float>(source_.y),
+                                                     static_cast<float>(source_.w), static_cast<float>(source_.h)});
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, a8);
+            SDL_RenderCopy(r, t, &source, &dst);
+        }
     }
     return true;
 }

@@ -3,12 +3,14 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "platform/log.h"
+#include "platform/picture_halving.h"
 #include "platform/picture_preloader.h"
 
 namespace platform {
@@ -55,15 +57,6 @@ SDL_Texture* SdlTextureCache::create(const Texture& texture) {
             SDL_RenderClear(renderer_);
             SDL_SetRenderTarget(renderer_, previous);
         }
-    } else if (!texture.sourcePath().empty()) {
-        if (auto image = PicturePreloader::instance().take(texture)) sdl = createFromImage(*image);
-        else sdl = IMG_LoadTexture(renderer_, texture.sourcePath().c_str());
-        if (sdl) PicturePreloader::instance().handedOver(texture.id());
-        if (!sdl) {
-            // Cut short or not a picture behind a good header: shown as a magenta square instead.
-            logWarningOnce("cannot load the picture " + texture.sourcePath() + ": " + IMG_GetError());
-            sdl = createPlaceholder(texture.width(), texture.height());
-        }
     } else if (texture.width() > 0 && texture.height() > 0) {
         sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
                                 texture.height());
@@ -73,11 +66,36 @@ SDL_Texture* SdlTextureCache::create(const Texture& texture) {
         }
     }
     if (!sdl) {
-        if (texture.sourcePath().empty())
-            logWarningOnce(std::string("cannot create a texture: ") + SDL_GetError());
+        logWarningOnce(std::string("cannot create a texture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    return sdl;
+}
+
+SDL_Texture* SdlTextureCache::loadFile(const Texture& texture, int halvings, Entry& entry) {
+    // Decoded ahead at the size the window draws its pictures; a draw that needs more pixels than
+    // that reads the file again.
+    std::optional<ReducedPicture> picture = PicturePreloader::instance().take(texture);
+    if (picture && picture->halvings > halvings) picture.reset();
+    if (!picture) picture = decodeReduced(texture.sourcePath(), halvings);
+    SDL_Texture* sdl = picture ? createFromImage(*picture) : nullptr;
+    if (sdl) {
+        PicturePreloader::instance().handedOver(texture.id());
+        entry.halvings = picture->halvings;
+        entry.opaque = picture->opaque;
+        entry.width = picture->width;
+        entry.height = picture->height;
+    } else {
+        // Cut short or not a picture behind a good header: shown as a magenta square instead.
+        logWarningOnce("cannot load the picture " + texture.sourcePath() + ": " + IMG_GetError());
+        sdl = createPlaceholder(texture.width(), texture.height());
+        entry.halvings = 0;
+        entry.opaque = false;
+        entry.width = texture.width();
+        entry.height = texture.height();
+    }
+    if (sdl) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     return sdl;
 }
 
@@ -109,25 +127,51 @@ bool SdlTextureCache::upload(SDL_Texture* sdl, const Texture& texture) {
     return SDL_UpdateTexture(sdl, nullptr, px.data(), texture.width() * 4) == 0;
 }
 
-SDL_Texture* SdlTextureCache::get(const std::shared_ptr<const Texture>& texture) {
-    if (!texture) return nullptr;
+SdlTextureCache::Picture SdlTextureCache::picture(const std::shared_ptr<const Texture>& texture, float density) {
+    if (!texture) return {};
     if (upload_ && upload_->texture->id() == texture->id()) finishUpload();
     auto& e = entries_[texture->id()];
-    if (e.failed) return nullptr;
+    if (e.failed) return {};
     e.lastUsed = frame_;
+    const bool fromFile = !texture->sourcePath().empty();
+    const int halvings = fromFile ? halvingsFor(density) : 0;
+    // Drawn larger than the reduced copy allows: made again, with the pixels this draw needs.
+    if (e.texture && fromFile && halvings < e.halvings) {
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+    }
     if (!e.texture) {
         e.owner = texture;
-        e.fromFile = !texture->sourcePath().empty();
-        e.texture = create(*texture);
+        e.fromFile = fromFile;
+        e.width = texture->width();
+        e.height = texture->height();
+        e.texture = fromFile ? loadFile(*texture, halvings, e) : create(*texture);
         e.revision = texture->revision();
         if (!e.texture) e.failed = true;
-        return e.texture;
-    }
-    if (e.revision != texture->revision() && !texture->isRenderTarget() && texture->sourcePath().empty()) {
+    } else if (e.revision != texture->revision() && !texture->isRenderTarget() && !fromFile) {
         upload(e.texture, *texture);
         e.revision = texture->revision();
     }
-    return e.texture;
+    if (!e.texture) return {};
+    Picture out;
+    out.texture = e.texture;
+    out.opaque = e.opaque;
+    if (texture->width() > 0 && texture->height() > 0) {
+        out.scaleX = static_cast<float>(e.width) / static_cast<float>(texture->width());
+        out.scaleY = static_cast<float>(e.height) / static_cast<float>(texture->height());
+    }
+    return out;
+}
+
+SDL_Rect SdlTextureCache::Picture::source(Rect region) const {
+    return {static_cast<int>(std::lround(region.x * scaleX)), static_cast<int>(std::lround(region.y * scaleY)),
+            std::max(1, static_cast<int>(std::lround(region.w * scaleX))),
+            std::max(1, static_cast<int>(std::lround(region.h * scaleY)))};
+}
+
+bool SdlTextureCache::knownOpaque(const Texture& texture) const {
+    const auto it = entries_.find(texture.id());
+    return it != entries_.end() && it->second.texture && it->second.opaque;
 }
 
 SDL_Texture* SdlTextureCache::target(const std::shared_ptr<RenderTexture>& texture) {
@@ -215,6 +259,10 @@ void SdlTextureCache::finishUpload() {
     e.revision = done.texture->revision();
     e.failed = false;
     e.fromFile = true;
+    e.halvings = done.image.halvings;
+    e.opaque = done.image.opaque;
+    e.width = done.image.width;
+    e.height = done.image.height;
     e.lastUsed = frame_ + kHeldFrames;
 }
 

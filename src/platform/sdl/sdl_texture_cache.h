@@ -1,6 +1,11 @@
 // The renderer's copies of textures: pictures loaded from their files on first draw, pixel textures
 // uploaded again when their revision changes, render targets created on first use. Entries go when
 // their texture does.
+//
+// A picture from a file drawn at half its size or less (a 540-wide window showing pictures made
+// for 1080) is kept as a halved copy, or quartered, made once when first drawn at that density:
+// a quarter of the memory and of the pixels to sample. A later draw that needs more pixels (a
+// capture at full size, a picture blown up) makes it again from the file at the size it needs.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -10,7 +15,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/image_codec.h"
+#include "platform/picture_halving.h"
 #include "platform/render.h"
 #include "platform/threads.h"
 
@@ -23,8 +28,22 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // nullptr when the picture cannot be had (logged once per texture).
-    SDL_Texture* get(const std::shared_ptr<const Texture>& texture);
+    // What to draw for a texture: its SDL copy and that copy's pixels per texture pixel (below 1
+    // for a reduced copy), and whether every pixel of it is opaque (known once it is loaded).
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        float scaleX = 1, scaleY = 1;
+        bool opaque = false;
+        // `region` of the texture (its pixels, top-left origin) in this copy's pixels.
+        SDL_Rect source(Rect region) const;
+    };
+    // The copy to draw at `density` screen pixels per texture pixel; no texture when the picture
+    // cannot be had (logged once per texture).
+    Picture picture(const std::shared_ptr<const Texture>& texture, float density);
+    // The copy at full size; nullptr when the picture cannot be had.
+    SDL_Texture* get(const std::shared_ptr<const Texture>& texture) { return picture(texture, 1).texture; }
+    // Whether the loaded copy of `texture` hides what lies under it; false until it is loaded.
+    bool knownOpaque(const Texture& texture) const;
     // The target texture of a render texture, created (cleared) on first use.
     SDL_Texture* target(const std::shared_ptr<RenderTexture>& texture);
     // A 1×1 white picture for plain rectangles.
@@ -49,16 +68,23 @@ private:
         std::uint64_t revision = 0;
         bool failed = false;
         bool fromFile = false;
+        bool opaque = false;
+        int halvings = 0;           // a file picture's copy: its size halved this many times
+        int width = 0, height = 0;  // the copy's pixels
         long lastUsed = 0;
     };
     // A picture on its way up ahead of its first draw (no texture yet: not made).
     struct Upload {
         std::shared_ptr<const Texture> texture;
-        DecodedImage image;
+        ReducedPicture image;
         SDL_Texture* sdl = nullptr;
         int rowsDone = 0;
     };
     SDL_Texture* create(const Texture& texture);
+    // A file picture at the size `halvings` asks for (or what was decoded ahead of it), or the
+    // placeholder when the file cannot be read.
+    SDL_Texture* loadFile(const Texture& texture, int halvings, Entry& entry);
+    SDL_Texture* loadReduced(const Texture& texture, int halvings, Entry& entry);
     SDL_Texture* createFromImage(const DecodedImage& image);
     void uploadRows(Upload& upload, int rows);
     void finishUpload();

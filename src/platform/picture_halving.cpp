@@ -1,0 +1,81 @@
+#include "platform/picture_halving.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+// A copy drawn up to this much larger than its pixels still looks like the picture it came from.
+constexpr float kEnlargementAllowed = 1.2f;
+
+}  // namespace
+
+int halvingsFor(float density) {
+    int halvings = 0;
+    while (halvings < kMaxHalvings && density * static_cast<float>(2 << halvings) <= kEnlargementAllowed) ++halvings;
+    return halvings;
+}
+
+PictureView viewOf(const DecodedImage& picture) {
+    const bool whole = picture.width > 0 && picture.height > 0 &&
+                       picture.rgba.size() >= static_cast<std::size_t>(picture.width) * picture.height * 4;
+    if (!whole) return {};
+    return {picture.rgba.data(), picture.width, picture.height, picture.width * 4};
+}
+
+DecodedImage halvePicture(PictureView source) {
+    DecodedImage half;
+    if (!source.rgba || source.width <= 0 || source.height <= 0) return half;
+    half.width = (source.width + 1) / 2;
+    half.height = (source.height + 1) / 2;
+    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    const auto pixel = [&](int x, int y) {
+        return source.rgba + static_cast<std::ptrdiff_t>(y) * source.pitch + static_cast<std::ptrdiff_t>(x) * 4;
+    };
+    for (int y = 0; y < half.height; ++y) {
+        const int y0 = 2 * y, y1 = std::min(y0 + 1, source.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = 2 * x, x1 = std::min(x0 + 1, source.width - 1);
+            const std::uint8_t* block[4] = {pixel(x0, y0), pixel(x1, y0), pixel(x0, y1), pixel(x1, y1)};
+            // On an odd edge the clamped neighbours repeat a pixel, which weighs the same as using it once.
+            unsigned alpha = 0, colour[3] = {0, 0, 0}, plain[3] = {0, 0, 0};
+            for (const std::uint8_t* p : block) {
+                alpha += p[3];
+                for (int c = 0; c < 3; ++c) {
+                    colour[c] += static_cast<unsigned>(p[c]) * p[3];
+                    plain[c] += p[c];
+                }
+            }
+            std::uint8_t* out = half.rgba.data() + (static_cast<std::size_t>(y) * half.width + x) * 4;
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : (plain[c] + 2) / 4);
+            out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
+bool isOpaque(PictureView picture) {
+    if (!picture.rgba || picture.width <= 0 || picture.height <= 0) return false;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* row = picture.rgba + static_cast<std::ptrdiff_t>(y) * picture.pitch;
+        for (int x = 0; x < picture.width; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+std::optional<ReducedPicture> decodeReduced(const std::string& path, int halvings) {
+    std::optional<DecodedImage> full = decodeImageFile(path);
+    if (!full) return std::nullopt;
+    ReducedPicture out;
+    out.opaque = isOpaque(viewOf(*full));
+    DecodedImage image = std::move(*full);
+    for (; out.halvings < halvings && std::min(image.width, image.height) > 1; ++out.halvings)
+        image = halvePicture(viewOf(image));
+    static_cast<DecodedImage&>(out) = std::move(image);
+    return out;
+}
+
+}  // namespace platform

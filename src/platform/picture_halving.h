@@ -1,0 +1,43 @@
+// Smaller copies of pictures for screens that draw them at half their size or less: the pictures
+// are made for a 1080-pixel-wide screen, and a 540-wide window drawing them full size pays for
+// four times the pixels it shows, in memory and in sampling.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/image_codec.h"
+
+namespace platform {
+
+// How many times a picture drawn at `density` (screen pixels per picture pixel) can be halved and
+// still be drawn no more than a little enlarged; at most kMaxHalvings.
+int halvingsFor(float density);
+constexpr int kMaxHalvings = 3;
+
+// RGBA pixels, top row first, `pitch` bytes from one row to the next: a decoded picture or an
+// SDL surface's pixels alike.
+struct PictureView {
+    const std::uint8_t* rgba = nullptr;
+    int width = 0, height = 0;
+    int pitch = 0;
+};
+PictureView viewOf(const DecodedImage& picture);
+
+// Each pixel of the copy is the average of a 2×2 block of the source (fewer on an odd edge),
+// its colour weighted by alpha, so transparent pixels do not darken the outlines they border.
+DecodedImage halvePicture(PictureView source);
+
+// Whether every pixel is fully opaque (a picture that hides whatever lies under it).
+bool isOpaque(PictureView picture);
+
+// A picture read from its file at the size a screen draws it.
+struct ReducedPicture : DecodedImage {
+    int halvings = 0;     // times it was halved from the file's size
+    bool opaque = false;  // every pixel of the file's picture is opaque
+};
+// The picture of a file halved `halvings` times (fewer if it gets down to one pixel); nullopt
+// when the file cannot be read.
+std::optional<ReducedPicture> decodeReduced(const std::string& path, int halvings);
+
+}  // namespace platform

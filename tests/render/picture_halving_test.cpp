@@ -1,0 +1,69 @@
+// Halved copies of pictures: alpha-weighted 2×2 averages (outlines keep their colour next to
+// transparent pixels), odd edges, and how many halvings a drawing density allows.
+#include <gtest/gtest.h>
+
+#include "platform/picture_halving.h"
+
+namespace {
+
+using platform::DecodedImage;
+
+DecodedImage picture(int w, int h, std::vector<std::uint8_t> rgba) { return {w, h, std::move(rgba)}; }
+
+TEST(PictureHalvingTest, ColoursAreWeightedByAlphaAndAlphaIsAveraged) {
+    // One opaque red pixel beside three transparent black ones: red at a quarter opacity, not dark red.
+    const auto half = platform::halvePicture(platform::viewOf(picture(2, 2, {255, 0, 0, 255, 0, 0, 0, 0,  //
+                                                                             0, 0, 0, 0, 0, 0, 0, 0})));
+    ASSERT_EQ(half.width, 1);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.rgba, (std::vector<std::uint8_t>{255, 0, 0, 64}));
+
+    // Two half-covered colours mix by how much of each is there.
+    const auto mixed = platform::halvePicture(platform::viewOf(picture(2, 2, {200, 0, 0, 255, 0, 0, 200, 85,  //
+                                                                              0, 0, 0, 0, 0, 0, 0, 0})));
+    EXPECT_EQ(mixed.rgba, (std::vector<std::uint8_t>{150, 0, 50, 85}));
+
+    // Fully transparent blocks keep the plain average of their colours.
+    const auto clear = platform::halvePicture(platform::viewOf(picture(2, 2, {40, 80, 0, 0, 40, 80, 0, 0,  //
+                                                                              40, 80, 0, 0, 40, 80, 0, 0})));
+    EXPECT_EQ(clear.rgba, (std::vector<std::uint8_t>{40, 80, 0, 0}));
+}
+
+TEST(PictureHalvingTest, AnOddEdgeAveragesOnlyThePixelsItHas) {
+    // 3×1: the second copy pixel comes from the last column alone.
+    const auto half = platform::halvePicture(platform::viewOf(picture(3, 1, {0, 0, 0, 255, 100, 100, 100, 255,  //
+                                                                             10, 20, 30, 255})));
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.rgba, (std::vector<std::uint8_t>{50, 50, 50, 255, 10, 20, 30, 255}));
+}
+
+TEST(PictureHalvingTest, RowsAreReadThroughTheirPitch) {
+    // A 2×2 picture in rows of 12 bytes (a surface's padding) halves as the packed one does.
+    const std::vector<std::uint8_t> padded = {0, 0, 0, 255, 100, 0, 0, 255, 9, 9, 9, 9,  //
+                                              0, 100, 0, 255, 0, 0, 100, 255, 9, 9, 9, 9};
+    const auto half = platform::halvePicture({padded.data(), 2, 2, 12});
+    EXPECT_EQ(half.rgba, (std::vector<std::uint8_t>{25, 25, 25, 255}));
+    EXPECT_TRUE(platform::isOpaque({padded.data(), 2, 2, 12}));
+    EXPECT_FALSE(platform::isOpaque(platform::viewOf(picture(1, 1, {1, 2, 3, 254}))));
+    EXPECT_FALSE(platform::isOpaque({}));
+}
+
+struct Halvings {
+    float density;
+    int halvings;
+};
+
+class HalvingsForDensityTest : public testing::TestWithParam<Halvings> {};
+
+TEST_P(HalvingsForDensityTest, ACopyIsNeverDrawnMuchLargerThanItsPixels) {
+    EXPECT_EQ(platform::halvingsFor(GetParam().density), GetParam().halvings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, HalvingsForDensityTest,
+                         testing::Values(Halvings{2, 0}, Halvings{1, 0}, Halvings{0.7f, 0},  // full size
+                                         Halvings{0.6f, 1}, Halvings{0.5f, 1},               // a 540-wide window
+                                         Halvings{0.35f, 1}, Halvings{0.25f, 2}, Halvings{0.18f, 2},
+                                         Halvings{0.1f, 3}, Halvings{0.001f, 3}, Halvings{0, 3}));
+
+}  // namespace
