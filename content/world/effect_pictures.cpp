@@ -32,35 +32,44 @@ void writeCoins(const std::filesystem::path& root) {
 }
 
 // Confetti pieces of the new-best shower: ribbons, squares, dots, stars, triangles and curls in
-// warm and green colours (the shower tints every piece yellow-green, which keeps reds, oranges,
-// golds and greens and would turn blues black), each with an outline so it reads over the dimmed
-// screen, and a lighter face so its tumble shows.
+// reds, oranges, golds and a green. The shower tints every piece (0.92, 1, 0), which keeps those
+// and turns blues black and whites yellow-green, so the faces' stripes and shine are drawn darker
+// or barely lighter rather than white. Each has an outline so it reads over the dimmed screen;
+// drawn at kConfettiScale times the sizes below, so a piece is a good finger-width on a phone.
+constexpr double kConfettiScale = 1.8;
+
+Canvas confettiCanvas(int width, int height) {
+    Canvas k(static_cast<int>(std::lround(width * kConfettiScale)), static_cast<int>(std::lround(height * kConfettiScale)));
+    cairo_scale(k.cr(), kConfettiScale, kConfettiScale);
+    return k;
+}
+
 void writeConfetti(const std::filesystem::path& root) {
     PictureFolder out(root, "Cotillon");
-    const Colour colours[] = {Colour::hex(0xff3030), Colour::hex(0xff9a1a), Colour::hex(0xffe14a),
-                              Colour::hex(0x9cff3a), Colour::hex(0x2fd45a), Colour::hex(0xff4f6a)};
+    const Colour colours[] = {Colour::hex(0xff2a2a), Colour::hex(0xff7a10), Colour::hex(0xffd000),
+                              Colour::hex(0x1ec83c), Colour::hex(0xffab00), Colour::hex(0xe0103a)};
     const auto style = [](const Colour& c) { return content::Style{c, 2.5, kOutline, 0.25, 0}; };
     int n = 0;
     for (const Colour& c : colours) {
         {
-            Canvas k(34, 16);  // a ribbon
+            Canvas k = confettiCanvas(34, 16);  // a ribbon
             content::roundedRect(k.cr(), 2, 2, 30, 12, 2, style(c));
-            content::line(k.cr(), {6, 6}, {28, 6}, 2, c.lighter(0.45));
+            content::line(k.cr(), {6, 6}, {28, 6}, 2, c.shade(0.3));
             out.save(std::to_string(n++), k);
         }
         {
-            Canvas k(22, 22);  // a square
+            Canvas k = confettiCanvas(22, 22);  // a square
             content::roundedRect(k.cr(), 2, 2, 18, 18, 3, style(c));
             out.save(std::to_string(n++), k);
         }
         {
-            Canvas k(22, 22);  // a dot
+            Canvas k = confettiCanvas(22, 22);  // a dot
             content::circle(k.cr(), 11, 11, 8.5, style(c));
-            content::circle(k.cr(), 8, 8, 2.5, content::flat(c.lighter(0.6), 0));
+            content::circle(k.cr(), 8, 8, 2.5, content::flat(c.lighter(0.3), 0));
             out.save(std::to_string(n++), k);
         }
         {
-            Canvas k(28, 28);  // a star
+            Canvas k = confettiCanvas(28, 28);  // a star
             std::vector<Point> star;
             for (int i = 0; i < 10; ++i) {
                 const double r = i % 2 == 0 ? 12.5 : 5.5, t = M_PI * i / 5 - M_PI / 2;
@@ -70,12 +79,12 @@ void writeConfetti(const std::filesystem::path& root) {
             out.save(std::to_string(n++), k);
         }
         {
-            Canvas k(24, 22);  // a triangle
+            Canvas k = confettiCanvas(24, 22);  // a triangle
             content::polygon(k.cr(), {{12, 2.5}, {21.5, 19.5}, {2.5, 19.5}}, style(c));
             out.save(std::to_string(n++), k);
         }
         {
-            Canvas k(36, 18);  // a curl of streamer
+            Canvas k = confettiCanvas(36, 18);  // a curl of streamer
             content::polyline(k.cr(), {{3, 9}, {9, 3}, {15, 9}, {21, 15}, {27, 9}, {33, 3}}, 7.5, kOutline);
             content::polyline(k.cr(), {{3, 9}, {9, 3}, {15, 9}, {21, 15}, {27, 9}, {33, 3}}, 3.5, c);
             out.save(std::to_string(n++), k);

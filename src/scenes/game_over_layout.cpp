@@ -2,7 +2,6 @@
 
 #include "flow/best_score_script.h"
 #include "flow/button_continue_script.h"
-#include "flow/continue_card_script.h"
 #include "flow/double_coins_script.h"
 #include "flow/game_over_fond_script.h"
 #include "flow/game_over_script.h"
@@ -81,7 +80,7 @@ GameObject& addBanner(Engine& engine, GameObject& panel, const GameOverRows& row
 void addContinueOffer(Engine& engine, GameObject& panel, GameOverScript& script, const GameOverRows& rows) {
     auto& group = child(engine, "PartieContinue", panel);
     const float barY = rows.restartRow - 0.1f;
-    auto& card = addCard(engine, group, "ContinueCarte", rows.cardTop, rows.screensRow - kScreensHeight / 2 - 0.03f);
+    addCard(engine, group, "ContinueCarte", rows.cardTop, rows.screensRow - kScreensHeight / 2 - 0.03f);
     auto& cont = child(engine, gameover::kContinue, group, {0, rows.restartRow + 0.02f, 0});
     const auto paid = ui("buttonContinue");
     addButton(cont, paid, sizeAtWidth(paid, 0.56f, {0.56f, 0.18f}), [&script] { script.clickContinue(); });
@@ -100,13 +99,6 @@ void addContinueOffer(Engine& engine, GameObject& panel, GameOverScript& script,
     decline.setActive(false);
     group.setActive(false);
 
-    auto& fit = card.gameObject().addComponent<ContinueCardScript>();
-    fit.card = &card;
-    fit.decline = &decline;
-    fit.bar = &bar;
-    fit.top = rows.cardTop;
-    fit.shortBottom = barY - 0.075f;
-    fit.fullBottom = rows.screensRow - kScreensHeight / 2 - 0.03f;
 
     script.partieContinue = &group;
     script.buttonContinue = &cont;

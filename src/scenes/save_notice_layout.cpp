@@ -17,12 +17,13 @@ platform::GameObject& addSaveNotice(platform::Engine& engine) {
     addCanvas(root, "AvantPlan1", kNoticeOrder);
     auto& script = root.addComponent<SaveNoticeScript>();
 
-    // A strip along the bottom edge, like a toast: the top of the screen holds the progress bar,
-    // the coins and the score.
-    auto& banner = child(engine, "SaveNotice", root, {0, -halfHeight() + 0.06f, 0});
-    addImage(banner, ui("white"), {0.9f, 0.07f}, kBand);
+    // A thin strip on the bottom edge, like a toast: the top of the screen holds the progress bar,
+    // the coins and the score, and on the shortest screens the game over's last row of buttons
+    // ends just above it.
+    auto& banner = child(engine, "SaveNotice", root, {0, -halfHeight() + 0.032f, 0});
+    addImage(banner, ui("white"), {0.9f, 0.056f}, kBand);
     auto& label = child(engine, "SaveNoticeText", banner);
-    addText(label, SaveNoticeScript::kText, 40, {0.86f, 0.06f});
+    addText(label, SaveNoticeScript::kText, 36, {0.86f, 0.05f});
     script.banner = &banner;
     return root;
 }

@@ -143,32 +143,26 @@ TEST_P(GameOverLayoutTest, TheContinueOfferStandsOnItsCard) {
     EXPECT_FALSE(boxNamed("ButtonContinue").overlaps(boxNamed("ButtonNoThanks")));
 }
 
-// Before the decline button comes, the card ends under the count-down bar; it makes room just
-// before the button shows and holds it from its first frame, never leaving an empty band at its
-// foot while the player reads the offer.
-TEST_P(GameOverLayoutTest, TheContinueCardFitsWhatStandsOnItThroughoutTheOffer) {
+// The card holds the decline button's place from the offer's first frame: the court never shows
+// under a short card where the button is about to come.
+TEST_P(GameOverLayoutTest, TheContinueCardHoldsTheDeclineButtonsPlaceThroughoutTheOffer) {
     startRun();
     loseRun(12, 3, 30);
     ASSERT_TRUE(stepUntilState(12));
     GameObject* decline = panel().buttonNoThanks;
+    const auto* declineRect = decline->getComponent<platform::RectTransform>();
     int framesBefore = 0, framesWith = 0;
     for (int frame = 0; panel().state == 12 && frame < 400; ++frame, step()) {
         SCOPED_TRACE(frame);
         const Box card = boxNamed("ContinueCarte");
         EXPECT_TRUE(boxNamed("ButtonContinue").inside(card));
         EXPECT_TRUE(boxNamed("BarreFond").inside(card));
-        if (decline->activeSelf()) {
-            ++framesWith;
-            // The button at its full size, as it will stand once grown.
-            const Box full = boxOf(*decline->getComponent<platform::RectTransform>());
-            const float halfHeight = decline->getComponent<platform::RectTransform>()->sizeDelta().y / 2;
-            const float middle = (full.top + full.bottom) / 2;
-            EXPECT_TRUE((Box{full.left, middle - halfHeight, full.right, middle + halfHeight}.inside(card)));
-            EXPECT_LT(middle - halfHeight - card.bottom, 0.09f) << "an empty band under the decline button";
-        } else if (panel().barre->transform().localScale().x > 0.75f) {
-            ++framesBefore;
-            EXPECT_LT(boxNamed("BarreFond").bottom - card.bottom, 0.09f) << "an empty band under the bar";
-        }
+        // The button at its full size, as it will stand once grown, whether it shows yet or not.
+        const Box place = boxOf(*declineRect);
+        const float halfHeight = declineRect->sizeDelta().y / 2, halfWidth = declineRect->sizeDelta().x / 2;
+        const float middleY = (place.top + place.bottom) / 2, middleX = (place.left + place.right) / 2;
+        EXPECT_TRUE((Box{middleX - halfWidth, middleY - halfHeight, middleX + halfWidth, middleY + halfHeight}.inside(card)));
+        ++(decline->activeSelf() ? framesWith : framesBefore);
     }
     EXPECT_GT(framesBefore, 60);
     EXPECT_GT(framesWith, 60);

@@ -1,6 +1,6 @@
 // Every screen of the screen tour at every phone shape, measured from the interface's own objects:
 // what a player must read or tap (interactive buttons, texts as drawn, the banners texts sit on)
-// lies inside the screen, no two of them overlap, and while walkers come nothing that can be tapped
+// lies inside the screen, no two of them overlap (nor a banner drawn over a button), and while walkers come nothing that can be tapped
 // lies on their lane, nor on the character on the start screen. Decorations may overlap anything. Each failure names the screen, the shape
 // and the two elements.
 #include <gtest/gtest.h>
@@ -85,6 +85,13 @@ bool mustStayApart(const Element& a, const Element& b) {
     if (a.button && a.button == b.button && (a.kind == Element::Button || b.kind == Element::Button)) return false;
     const auto kinds = std::minmax(a.kind, b.kind);
     return kinds != std::minmax(Element::Button, Element::Banner);
+}
+
+// A banner drawn after a button (the elements come in drawing order) hides what it lies on: a
+// notice over a row of buttons. A button drawn on a banner's edge stays allowed.
+bool coversButton(const Element& later, const Element& earlier) {
+    return later.kind == Element::Banner && earlier.kind == Element::Button && !isAncestor(later.object, earlier.object) &&
+           !isAncestor(earlier.object, later.object) && later.box.overlaps(earlier.box);
 }
 
 // Measures what the current frame shows.
@@ -292,6 +299,8 @@ std::vector<std::string> layoutFaults(ScreenLayout& layout, const screens::Stop&
         for (std::size_t j = i + 1; j < elements.size(); ++j)
             if (mustStayApart(elements[i], elements[j]) && elements[i].box.overlaps(elements[j].box))
                 faults.push_back(named(elements[i]) + " overlaps " + named(elements[j]));
+            else if (coversButton(elements[j], elements[i]))
+                faults.push_back(named(elements[j]) + " is drawn over " + named(elements[i]));
     // On the start screen the player looks at their character: nothing to read or tap stands on it.
     if (stop.label == "start" || stop.label.rfind("start,", 0) == 0) {
         if (const auto* camera = platform::Camera::main()) {

@@ -194,18 +194,8 @@ void ScreenTour::legMatch() {
     startRun();
     play(240);
     stop("match", true);
-    // A save that fails during play (the data folder is a file now): the notice comes down.
-    if (Variables::instance) {
-        const std::string folder = dataDir_ + "/data";
-        std::filesystem::rename(folder, folder + ".kept");
-        std::ofstream(folder) << "not a folder";
-        Variables::instance->saveGame();
-        play(30);
-        stop("match, progress not saved", true);
-        std::filesystem::remove(folder);
-        std::filesystem::rename(folder + ".kept", folder);
-        play(60);
-    }
+    failASave("match, progress not saved", true);
+    play(60);
     auto* match = GameControl::instance;
     if (match && match->barreDiscoScript) {
         match->barreDiscoScript->up(static_cast<int>(match->barreDiscoScript->getLevel()));
@@ -243,6 +233,20 @@ void ScreenTour::legMatch() {
     }
 }
 
+// A save that fails (the data folder is a file for a moment): the notice comes down.
+void ScreenTour::failASave(const std::string& label, bool playing) {
+    if (!Variables::instance) return;
+    const std::string folder = dataDir_ + "/data";
+    std::filesystem::rename(folder, folder + ".kept");
+    std::ofstream(folder) << "not a folder";
+    Variables::instance->saveGame();
+    if (playing) play(30);
+    else step(30);
+    stop(label, playing);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(folder + ".kept", folder);
+}
+
 void ScreenTour::legStages() {
     for (int stage = 0; stage < 7; ++stage) {
         json save = seasonedPlayer();
@@ -270,6 +274,8 @@ void ScreenTour::legGameOver() {
     stepUntil([panel] { return panel && panel->state == 22; }, 900);
     step(30);
     stop("game over");
+    failASave("game over, progress not saved", false);
+    step(300);
 
     if (auto* popup = CanvasPopUpScript::instance) {
         popup->Active("RATE");

@@ -69,6 +69,7 @@ private:
     void stop(const std::string& label, bool playing = false, bool settled = true);
     void startRun();
     bool dieWaiting();
+    void failASave(const std::string& label, bool playing);
 
     void legStart();
     void legMatch();
