@@ -57,7 +57,6 @@ private:
     bool zombieWantsStrike(const std::vector<Walker>& walkers) const;
     void tapField();
 
-    bool released_ = true;
     std::optional<platform::Vec2> pressedAt_;
     long framesSinceStart_ = 0;
     int buttonCooldown_ = 0;  // frames before another button press

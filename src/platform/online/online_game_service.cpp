@@ -64,7 +64,7 @@ std::vector<fs::path> pendingFiles() {
 
 }  // namespace
 
-OnlineGameService::OnlineGameService(Engine& engine) : engine_(engine), local_(engine) {
+OnlineGameService::OnlineGameService(Engine& engine) : local_(engine) {
     setGameService(this);  // in place of the local service, which installed itself
 }
 

@@ -67,7 +67,6 @@ private:
     void openSharedBoard(const std::vector<GameServiceScreen::Row>& rows);
     void openLocalBoard(const std::string& leaderboardId, const std::string& note);
 
-    Engine& engine_;
     LocalGameService local_;
     std::optional<OnlinePlayer> player_;
     bool playerLoaded_ = false;
