@@ -94,6 +94,11 @@ void CanvasLevelUpScript::prechargeNextDecor() const {
         decor::prechargeDecor(kStageAfter[static_cast<std::size_t>(Level)]);
 }
 
+bool CanvasLevelUpScript::nextDecorArrived() const {
+    if (Level < 1 || Level >= static_cast<int>(kStageAfter.size())) return true;
+    return decor::decorArrived(kStageAfter[static_cast<std::size_t>(Level)]);
+}
+
 void CanvasLevelUpScript::reset() {
     palierChanger = false;
     doitChanger = false;

@@ -43,6 +43,8 @@ public:
     void lancementNextDecor();
     // Loads the pictures of the stage the change under way leads to, while the clouds close.
     void prechargeNextDecor() const;
+    // Whether the pictures of the stage the change under way leads to are there to be shown.
+    bool nextDecorArrived() const;
     void lancementSuite() { lancementNextDecor(); }
 
     static constexpr int kLastThreshold = 9999999;  // the last stage never ends

@@ -252,9 +252,12 @@ void CanvasTransitionScript::fermetureLevelUp() {
 // Per frame, not scaled by the frame time.
 void CanvasTransitionScript::fermetureLevelUpStep() {
     if (state == 1) {
+        auto* levelUp = CanvasLevelUpScript::instance;
+        // The clouds stay closed until the next stage's pictures are there (fetched while playing).
+        if (levelUp && !levelUp->nextDecorArrived()) return;
         // Once only: the next stage's scene replaces this one at the end of the frame.
         close = false;
-        if (CanvasLevelUpScript::instance) CanvasLevelUpScript::instance->lancementNextDecor();
+        if (levelUp) levelUp->lancementNextDecor();
         return;
     }
     vitesseDeplacement = 0.7f / tempsDeplacement;

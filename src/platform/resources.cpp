@@ -52,6 +52,7 @@ struct Cache {
     // Shared with the holders of a folder: a later clearCache leaves theirs whole.
     std::map<std::string, std::shared_ptr<const Resources::SpriteFolder>, std::less<>> folders;
     std::unordered_map<std::string, FolderMeta> metas;
+    Resources::ArrivalCheck arrival;
 };
 
 Cache& cache() {
@@ -148,6 +149,10 @@ std::optional<Sprite> loadFile(const std::string& folder, const std::string& nam
 Sprite Resources::load(const std::string& path) {
     auto& sprites = cache().sprites;
     if (auto it = sprites.find(path); it != sprites.end()) return it->second;
+    if (!arrived(path)) {
+        logWarningOnce("picture \"" + path + "\" asked for before it arrived");
+        return placeholder(fs::path(path).filename().string());
+    }
     Sprite sprite;
     if (!isSafePath(path)) {
         logWarningOnce("resource path \"" + path + "\" is not a relative path inside the resources");
@@ -178,6 +183,10 @@ std::shared_ptr<const Resources::SpriteFolder> Resources::folder(std::string_vie
     auto& folders = cache().folders;
     if (auto it = folders.find(trimmed); it != folders.end()) return it->second;
     const std::string folder(trimmed);
+    if (!arrived(folder)) {
+        logWarningOnce("picture folder \"" + folder + "\" asked for before it arrived");
+        return std::make_shared<SpriteFolder>();
+    }
     auto made = std::make_shared<SpriteFolder>();
     SpriteFolder& out = *made;
     const fs::path dir = fs::path(cache().root) / folder;
@@ -235,6 +244,10 @@ Sprite Resources::placeholder(const std::string& name) {
 bool Resources::isPlaceholder(const Sprite& sprite) { return sprite.texture() == placeholderTexture(); }
 
 std::size_t Resources::cachedCount() { return cache().sprites.size() + cache().folders.size(); }
+
+void Resources::setArrivalCheck(ArrivalCheck check) { cache().arrival = std::move(check); }
+
+bool Resources::arrived(std::string_view path) { return !cache().arrival || cache().arrival(path); }
 
 void Resources::clearCache() {
     auto& c = cache();

@@ -11,6 +11,7 @@
 // map, and a path leaving the root an empty sprite. Nothing here throws.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,14 @@ public:
     static void clearCache();
     // Pictures and folders held by the cache (soak runs watch that it stays bounded).
     static std::size_t cachedCount();
+
+    // Content a host delivers after start-up (the browser fetches some folders in the background).
+    // The host's check says whether a path's files are in yet, and hurries them along when they
+    // are not; without a check everything is there. A picture asked for before it arrived shows
+    // as the placeholder but is not kept, so the next load after its arrival reads the file.
+    using ArrivalCheck = std::function<bool(std::string_view path)>;
+    static void setArrivalCheck(ArrivalCheck check);
+    static bool arrived(std::string_view path);
 
     // What a picture that cannot be loaded shows as.
     static Sprite placeholder(const std::string& name);

@@ -103,7 +103,7 @@ std::vector<ImageDecor> imagesDuDecor() {
 }
 
 void prechargeDecor(int stage) {
-    if (stage < 0 || stage > 6) return;
+    if (stage < 0 || stage > 6 || !decorArrived(stage)) return;
     const std::string folder = "Decors/Deco" + std::to_string(stage);
     std::set<std::string> folders;
     // In a window the pictures are also decoded on a worker, so the stage's first frame (and its
@@ -119,6 +119,13 @@ void prechargeDecor(int stage) {
     }
     for (const char* mood : {"/0", "/1", "/2"})
         platform::preloadPicture(platform::Resources::load("Fonds/Fond" + std::to_string(stage) + mood));
+}
+
+bool decorArrived(int stage) {
+    const std::string n = std::to_string(stage);
+    const bool scenery = platform::Resources::arrived("Decors/Deco" + n);
+    const bool backgrounds = platform::Resources::arrived("Fonds/Fond" + n);
+    return scenery && backgrounds;
 }
 
 }  // namespace decor

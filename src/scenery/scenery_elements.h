@@ -181,4 +181,8 @@ std::vector<ImageDecor> imagesDuDecor();
 // scene that shows them next finds them there; a stage outside 0–6 loads nothing.
 void prechargeDecor(int stage);
 
+// Whether a stage's pictures are all there to be shown (a browser fetches most stages while the
+// game runs); asking hurries them. The screens that load a stage wait, covered, until it is.
+bool decorArrived(int stage);
+
 }  // namespace decor

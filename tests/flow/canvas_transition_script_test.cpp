@@ -244,5 +244,30 @@ TEST_P(StageChangeClosingTest, ThePlaneLeavesOnThe63rdFrameAndTheNextStageLoads)
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, StageChangeClosingTest, ::testing::Values(1 / 60.0, 1 / 30.0, 0.25));
 
+// A stage the browser fetches while the game runs: the closed clouds hold until its pictures are
+// there, and the change goes on at once when they are.
+TEST_F(TransitionTest, TheClosedCloudsHoldUntilTheNextStagesPicturesHaveArrived) {
+    loadGameWith(0);
+    ASSERT_GE(stepUntil([&] { return overlay().peutClick; }, 60), 0);
+    LateStage asia(2);
+    levelUp().marche = true;
+    levelUp().Level = 1;  // the first change: on to asia
+    platform::Trace::clearRecorded();
+    levelUp().setLevelUp();
+    ASSERT_GE(stepUntil([&] { return overlay().state == 1; }, 200), 0);
+    step(120);
+    EXPECT_EQ(scenesLoaded("GameScene"), 0) << "no stage without its pictures";
+    EXPECT_EQ(count("stage"), 0);
+    EXPECT_TRUE(overlay().close);
+    EXPECT_GT(cloudX(), -0.17f) << "the clouds stay closed";
+    EXPECT_FALSE(overlay().peutClick);
+    EXPECT_TRUE(asia.askedFor("Decors/Deco2") && asia.askedFor("Fonds/Fond2")) << "hurried along";
+
+    asia.arrive();
+    step();
+    EXPECT_EQ(scenesLoaded("GameScene"), 1);
+    EXPECT_EQ(vars().quelleDeco, 2);
+}
+
 }  // namespace
 }  // namespace flow_tests

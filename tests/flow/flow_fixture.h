@@ -3,14 +3,18 @@
 // read the transition overlay and the stage-change object.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "flow/canvas_level_up_script.h"
 #include "flow/canvas_transition_script.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/resources.h"
 #include "platform/trace.h"
 #include "platform/ui.h"
 #include "play/game_control.h"
@@ -18,6 +22,31 @@
 #include "support/game_fixture.h"
 
 namespace flow_tests {
+
+// One stage's pictures still on their way, as a browser that fetches them while the game runs
+// reports them, until arrive(); the paths asked about are kept.
+class LateStage {
+public:
+    explicit LateStage(int stage) : stage_(std::to_string(stage)) {
+        platform::Resources::setArrivalCheck([this](std::string_view path) {
+            asked_.emplace_back(path);
+            return arrived_ || !(startsWith(path, "Decors/Deco" + stage_) || startsWith(path, "Fonds/Fond" + stage_));
+        });
+    }
+    ~LateStage() { platform::Resources::setArrivalCheck(nullptr); }
+    LateStage(const LateStage&) = delete;
+    LateStage& operator=(const LateStage&) = delete;
+
+    void arrive() { arrived_ = true; }
+    bool askedFor(const std::string& path) const { return std::find(asked_.begin(), asked_.end(), path) != asked_.end(); }
+
+private:
+    static bool startsWith(std::string_view path, const std::string& folder) { return path.rfind(folder, 0) == 0; }
+
+    std::string stage_;
+    bool arrived_ = false;
+    std::vector<std::string> asked_;
+};
 
 class FlowFixture : public testing_support::GameFixture {
 protected:

@@ -27,6 +27,17 @@ TEST_P(FirstSceneTest, LoadsTheGameSceneOnceAfterATenthOfASecond) {
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, FirstSceneTest, ::testing::Values(1 / 60.0, 0.03, 0.25, 5.0));
 
+TEST_F(FirstSceneTest, WaitsForTheStartStagesPicturesWhenTheyArriveLate) {
+    LateStage dock(3);
+    engine.loadSceneNow("FirstScene");
+    for (int i = 0; i < 60; ++i) engine.frame(kFrame);
+    EXPECT_EQ(scenesLoaded("GameScene"), 0);
+    EXPECT_TRUE(dock.askedFor("Decors/Deco3"));
+    dock.arrive();
+    ASSERT_GT(stepUntil([&] { return scenesLoaded("GameScene") > 0; }, 3), 0);
+    EXPECT_EQ(scenesLoaded("GameScene"), 1);
+}
+
 TEST_F(FirstSceneTest, IsTheSceneTheApplicationOpensOn) { EXPECT_EQ(scenes::firstSceneName(), "FirstScene"); }
 
 TEST_F(FirstSceneTest, ItsLastingObjectsAreNotDuplicatedByTheGameScene) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/engine_fixture.h"
 
@@ -21,6 +24,7 @@ protected:
         Resources::setRoot(root.path());
     }
     void TearDown() override {
+        Resources::setArrivalCheck(nullptr);
         Resources::setRoot(testing_support::resourcesDir());
         platform::setLogQuiet(false);
         Trace::setRecording(false);
@@ -108,6 +112,38 @@ TEST_F(ResourcesFolder, MissingPicturesShowThePlaceholderAndMissingFoldersGiveNo
     ASSERT_EQ(all.size(), 2u);
     EXPECT_TRUE(Resources::isPlaceholder(all.at("0")));
     EXPECT_FALSE(Resources::isPlaceholder(all.at("1")));
+}
+
+// A host that fetches a stage's folder while the game runs: what is asked for early is not kept
+// as missing, and the first load after the arrival reads the real picture.
+TEST_F(ResourcesFolder, PicturesAskedForBeforeTheyArriveAreReadAgainOnceThere) {
+    picture("Decors/Deco5/avantPlan", 8, 4);
+    picture("Decors/Deco5/Otarie/0", 4, 4);
+    picture("Decors/Deco3/avantPlan", 8, 4);
+    bool arrived = false;
+    std::vector<std::string> asked;
+    Resources::setArrivalCheck([&](std::string_view path) {
+        asked.emplace_back(path);
+        return arrived || path.rfind("Decors/Deco5", 0) != 0;
+    });
+    EXPECT_FALSE(Resources::arrived("Decors/Deco5"));
+    EXPECT_TRUE(Resources::arrived("Decors/Deco3"));
+    EXPECT_FALSE(Resources::isPlaceholder(Resources::load("Decors/Deco3/avantPlan")));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Resources::isPlaceholder(Resources::load("Decors/Deco5/avantPlan")));
+        EXPECT_TRUE(Resources::loadAll("Decors/Deco5/Otarie/").empty());
+    }
+    EXPECT_EQ(warningsAbout("asked for before it arrived"), 2u);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "Decors/Deco5/Otarie"), asked.end()) << "the folder is asked for";
+
+    arrived = true;
+    const auto loaded = Resources::load("Decors/Deco5/avantPlan");
+    EXPECT_FALSE(Resources::isPlaceholder(loaded));
+    EXPECT_FLOAT_EQ(loaded.size().x, 8 / 1080.0f);
+    EXPECT_EQ(Resources::loadAll("Decors/Deco5/Otarie").size(), 1u);
+
+    Resources::setArrivalCheck(nullptr);
+    EXPECT_TRUE(Resources::arrived("Decors/Deco5")) << "without a host's check everything is there";
 }
 
 TEST_F(ResourcesFolder, PathsCannotLeaveTheRoot) {
