@@ -22,6 +22,9 @@ struct HostConfig {
     // In a browser page: the page's frame callback paces the frames (the host never waits), and a
     // hidden page pauses the game as a window losing focus does.
     bool inBrowserPage = false;
+    // Every frame lasts exactly 1/60 s of game time, as headless, whatever the clock says: a
+    // drawn run that plays the same at any frame rate (the browser tests' slow software drawing).
+    bool fixedStep = false;
 };
 
 class Host {

@@ -19,7 +19,6 @@ namespace {
 
 // Just over the panel, so the framed photo covers everything the panel draws.
 constexpr int kPhotoOrder = 6;
-constexpr float kPixel = 1 / 1080.0f;
 constexpr float kTilt = -6;
 
 // The border art is 600 × 680 px around a 500 px photo window whose centre sits 40 px above the

@@ -3,7 +3,7 @@
 // at once; the run lives on the heap until the page goes.
 //
 // The page passes the game's own options (--seed, --autoplay, --size, ...) as arguments, plus
-// --page-trace to be handed every traced event.
+// --page-trace to be handed every traced event, and --fixed-step for frames of exactly 1/60 s.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -39,6 +39,14 @@ struct Page {
 
 Page* page = nullptr;
 
+// The page's own options, taken out before the game's are read.
+bool takeFlag(std::vector<std::string>& args, const std::string& flag) {
+    const auto it = std::find(args.begin(), args.end(), flag);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
+}
+
 void frame() {
     if (!page || page->over) return;
     const double start = platform::BrowserPage::nowMs();
@@ -55,9 +63,8 @@ void frame() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const auto traced = std::find(args.begin(), args.end(), "--page-trace");
-    const bool tracing = traced != args.end();
-    if (tracing) args.erase(traced);
+    const bool tracing = takeFlag(args, "--page-trace");
+    const bool fixedStep = takeFlag(args, "--fixed-step");
     const auto parsed = app::parseOptions(args);
     if (!parsed.options) {
         std::cerr << "quillmoor: " << parsed.error << '\n';
@@ -67,11 +74,13 @@ int main(int argc, char** argv) {
     options.headless = false;  // the page's canvas is the window
     platform::BrowserPage::setTracing(tracing);
     platform::BrowserPage::keepSaves();
+    platform::BrowserPage::followLateContent();
 
     page = new Page;
-    const auto makeHost = [](platform::Engine& engine, const platform::HostConfig& given) {
+    const auto makeHost = [fixedStep](platform::Engine& engine, const platform::HostConfig& given) {
         platform::HostConfig config = given;
         config.inBrowserPage = true;
+        config.fixedStep = fixedStep;
         return platform::createHost(engine, config);
     };
     if (const int code = page->run.start(options, makeHost); code != 0) {

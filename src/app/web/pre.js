@@ -11,7 +11,7 @@ var quillmoorPage = (function () {
     trace: [],
     frames: { logicMs: [], frameMs: [], count: 0 },
     audio: 'waiting',        // 'waiting' for a touch, 'running', 'refused', 'none'
-    moreContent: 'waiting',  // the pictures past the first screen: 'waiting', 'loading', 'ready', 'failed'
+    moreContent: 'waiting',  // the packages past the first screen: 'waiting', 'loading', 'ready', 'failed'
     messages: [],
     firstFrameMs: 0,
   };
@@ -109,6 +109,14 @@ var quillmoorPage = (function () {
   } else {
     var Watched = function (options) {
       var context = new Original(options);
+      // The audio library resumes its context on every touch without looking at the answer: a
+      // refusal is this page's to report (startAudio), not an error left unhandled.
+      var resume = context.resume;
+      context.resume = function () {
+        var asked = resume.apply(context, arguments);
+        if (asked && asked.catch) asked.catch(function () {});
+        return asked;
+      };
       contexts.push(context);
       return context;
     };
@@ -150,30 +158,66 @@ var quillmoorPage = (function () {
     window.addEventListener(kind, firstTouch, { capture: true, passive: true });
   });
 
-  // The pictures past the first screens (the other characters and weapons) arrive while the
-  // player is on the first screens; the game's picture cache is emptied once they are in, so
-  // what asked too early is read again the next time it is loaded.
-  page.loadMoreContent = function () {
-    if (page.moreContent !== 'waiting' || !page.moreScript) return;
+  // The packages past the first screen, fetched one after the other once the game runs: the
+  // later stages (in the order a run reaches them) and the other characters and weapons. Each is
+  // { script, marker, folders, emptyCache } (written by scripts/web into quillmoor-later.js):
+  // a stage's folders tell the game it must wait for them; the characters' package has none, the
+  // picture cache is emptied when it lands so what asked too early is read again.
+  page.later = [];
+  page.setLater = function (packages) {
+    page.later = (packages || []).map(function (p) {
+      return { script: p.script, marker: p.marker, folders: p.folders || [], emptyCache: !!p.emptyCache,
+               state: 'waiting', startMs: 0, readyMs: 0 };
+    });
+  };
+  function arrivedIn(later, path) {
+    return later.folders.some(function (f) { return path === f || path.indexOf(f + '/') === 0; });
+  }
+  // The game asks before it shows a folder: false while its package is on the way, which is then
+  // fetched at once, ahead of the line.
+  page.arrived = function (path) {
+    for (var i = 0; i < page.later.length; i++) {
+      var later = page.later[i];
+      if (later.state === 'ready' || !arrivedIn(later, path)) continue;
+      if (later.state === 'waiting') fetchLater(later);
+      return later.state === 'ready';
+    }
+    return true;
+  };
+  function fetchNext() {
+    if (!page.fetching) return;
+    for (var i = 0; i < page.later.length; i++) {
+      if (page.later[i].state === 'waiting') { fetchLater(page.later[i]); return; }
+    }
+    page.moreContent = page.later.some(function (p) { return p.state === 'failed'; }) ? 'failed' : 'ready';
+  }
+  function fetchLater(later) {
+    later.state = 'loading';
+    later.startMs = performance.now();
     page.moreContent = 'loading';
     var script = document.createElement('script');
-    script.src = page.moreScript;
+    script.src = later.script;
     script.onload = function () {
       var wait = setInterval(function () {
-        if (!FS.analyzePath('/resources/.more-content').exists) return;
+        if (!FS.analyzePath(later.marker).exists) return;
         clearInterval(wait);
-        page.moreContentArrived();
-      }, 250);
+        later.state = 'ready';
+        later.readyMs = performance.now();
+        if (later.emptyCache && Module._quillmoor_resources_changed) Module._quillmoor_resources_changed();
+        fetchNext();
+      }, 50);
     };
     script.onerror = function () {
-      page.moreContent = 'failed';
+      later.state = 'failed';
       page.showMessage('Some pictures could not be loaded: check the connection and reload the page.');
+      fetchNext();
     };
     document.body.appendChild(script);
-  };
-  page.moreContentArrived = function () {
-    page.moreContent = 'ready';
-    if (Module._quillmoor_resources_changed) Module._quillmoor_resources_changed();
+  }
+  page.loadMoreContent = function () {
+    if (page.fetching) return;
+    page.fetching = true;
+    fetchNext();
   };
 
   // A lost drawing context takes every picture with it: the page starts again from the save.
@@ -192,7 +236,7 @@ var quillmoorPage = (function () {
 })();
 
 Module.quillmoor = quillmoorPage;
-quillmoorPage.moreScript = Module.quillmoorMore;
+quillmoorPage.setLater(Module.quillmoorLater);
 if (Module.canvas) quillmoorPage.watchCanvas(Module.canvas);
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () { quillmoorPage.mountDataFolder(); });

@@ -2,12 +2,19 @@
 
 #include <emscripten.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/resources.h"
 #include "platform/storage.h"
 #include "platform/trace.h"
 
 EM_JS(void, quillmoor_page_persist, (), {
     if (Module.quillmoor) Module.quillmoor.persist();
+});
+
+EM_JS(int, quillmoor_page_arrived, (const char* path), {
+    return !Module.quillmoor || Module.quillmoor.arrived(UTF8ToString(path)) ? 1 : 0;
 });
 
 EM_JS(void, quillmoor_page_trace, (const char* line), {
@@ -44,6 +51,10 @@ void BrowserPage::keepSaves() {
     Storage::setAfterWriteListener([](const std::string& path) {
         if (inDataFolder(path)) quillmoor_page_persist();
     });
+}
+
+void BrowserPage::followLateContent() {
+    Resources::setArrivalCheck([](std::string_view path) { return quillmoor_page_arrived(std::string(path).c_str()) != 0; });
 }
 
 void BrowserPage::setTracing(bool on) {

@@ -11,6 +11,9 @@ public:
     // From now on every file replaced in the data folder is copied into the page's lasting
     // storage (one IndexedDB transaction for all the changes since the last copy).
     static void keepSaves();
+    // From now on the resource loader asks the page whether a folder fetched after start-up (the
+    // stages past the first) has arrived; asking puts that package first in line.
+    static void followLateContent();
     // Hands the events traced since the last call to the page (Module.quillmoor.trace), when the
     // page asked for them; a no-op otherwise.
     static void publishTrace();

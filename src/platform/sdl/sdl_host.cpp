@@ -259,7 +259,7 @@ bool SdlHost::capture(const std::string& pngPath) {
 }
 
 double SdlHost::nextFrameSeconds() {
-    if (config_.headless) return 1.0 / kDefaultFrameRate;
+    if (config_.headless || config_.fixedStep) return 1.0 / kDefaultFrameRate;
     const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
     const double frame = 1.0 / fps;
     Uint64 now = SDL_GetPerformanceCounter();
