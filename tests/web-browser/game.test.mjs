@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
 import {
-  chromiumPath, events, gameBox, launch, openPhone, phones, screenshotColours, startServer, tapAt, waitFor,
+  chromiumPath, events, gameBox, launch, magentaShare, openPhone, phones, screenshotColours, startServer, tapAt, waitFor,
   waitForEvent, webDir,
 } from './page.mjs';
 
@@ -91,7 +91,12 @@ describe('the browser build', { skip }, () => {
           await page.waitForTimeout(150);
         }
         assert.ok((await events(page, 'strike')).length > 0, 'no walker was struck');
-        const colours = await screenshotColours(page, path.join(shots, `match-${phone.name}.png`));
+        // A struck innocent flashes the screen white for a moment: a busy frame shows soon after.
+        let colours = 0;
+        for (let i = 0; i < 8 && colours <= 150; i++) {
+          if (i > 0) await page.waitForTimeout(400);
+          colours = await screenshotColours(page, path.join(shots, `match-${phone.name}.png`));
+        }
         assert.ok(colours > 150, `the match screenshot holds only ${colours} colours`);
         assert.deepEqual(errors, []);
       } finally {
@@ -107,6 +112,50 @@ describe('the browser build', { skip }, () => {
       await page.reload();
       await assertTermsKept(page, errors);
       assert.equal(await page.evaluate(() => Module.quillmoor.storage), 'kept');
+    } finally {
+      await context.close();
+    }
+  });
+
+  // The stages past the first come in their own packages once the game runs. With the first
+  // thresholds lowered in the save, an autoplayed run changes stage early: while the next stage's
+  // package is held back the closed clouds wait, and once it is in the stage shows whole.
+  test('a stage fetched while playing: the change waits for it, then shows it', { timeout: 600000 }, async () => {
+    const { context, page, errors } = await openPhone(browser, phones[0]);
+    try {
+      await acceptTermsAndKeep(page);
+      await page.evaluate(() => {
+        const file = '/home/web_user/.local/share/quillmoor/data/Quillmoorsave.txt';
+        const save = JSON.parse(FS.readFile(file, { encoding: 'utf8' }));
+        save.palierStage = save.palierStage.map(() => 1);
+        FS.writeFile(file, JSON.stringify(save));
+        Module.quillmoor.persist();
+      });
+      await waitFor(page, () => Module.quillmoor.syncs > 1);
+      let held = null;
+      await page.route('**/quillmoor-stage2.data', (route) => { held = route; });
+      // Autoplayed in frames of 1/60 s, so it plays as well however slowly the page draws.
+      await page.goto(address('&autoplay&fixed'));
+      await waitForEvent(page, 'spawn', {}, 60000);
+      // The run reaches its first threshold; the change waits with the clouds closed.
+      await waitFor(page, () => Module.quillmoor.trace.some((e) => e.e === 'sound' && e.key === 'plane'), null, 240000);
+      const planeFrame = await page.evaluate(() => Module.quillmoor.frames.count);
+      // The plane leaves the screen 63 frames later; then the change would be carried out.
+      await waitFor(page, (f) => Module.quillmoor.frames.count > f + 100, planeFrame, 120000);
+      assert.deepEqual(await events(page, 'stage'), [], 'the stage changed before its pictures arrived');
+      assert.ok(held, 'the stage package was not asked for');
+      assert.equal(await page.evaluate(() => Module.quillmoor.later.find((p) => /stage2/.test(p.script)).state), 'loading');
+      await held.continue();
+      await waitForEvent(page, 'stage', { deco: 2 }, 30000);
+      await page.waitForTimeout(1500);
+      const colours = await screenshotColours(page, path.join(shots, 'stage-asia.png'));
+      assert.ok(colours > 150, `the new stage's screenshot holds only ${colours} colours`);
+      assert.equal(await magentaShare(page), 0, 'placeholders on the new stage');
+      await waitFor(page, () => Module.quillmoor.moreContent === 'ready', null, 120000);
+      const sizes = await page.evaluate(() => Module.quillmoor.later.map((p) => ({ script: p.script, state: p.state,
+        ms: Math.round(p.readyMs - p.startMs) })));
+      console.log('later packages:', JSON.stringify(sizes));
+      assert.deepEqual(errors, []);
     } finally {
       await context.close();
     }
@@ -137,8 +186,6 @@ describe('the browser build', { skip }, () => {
     },
     {
       name: 'audio refused by the browser',
-      // Not passing yet: the refused context's word does not reach the page in headless Chromium.
-      todo: 'the refusal message does not show under the test browser yet',
       init: () => {
         // A context that stays suspended whatever is asked of it, as a browser refusing sound keeps it.
         const Real = window.AudioContext;
@@ -177,7 +224,7 @@ describe('the browser build', { skip }, () => {
     },
   ];
   for (const refusal of refusals) {
-    test(`${refusal.name}: the game goes on`, { todo: refusal.todo }, async () => {
+    test(`${refusal.name}: the game goes on`, async () => {
       const { context, page, errors } = await openPhone(browser, phones[0], {
         beforeLoad: (p) => p.addInitScript(refusal.init),
       });

@@ -46,7 +46,8 @@ export async function launch() {
     executablePath: chromiumPath(),
     headless: true,
     // WebGL through the software rasteriser: no GPU on the test machines.
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required'],
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=user-gesture-required',
+           ...(process.env.QUILLMOOR_CHROMIUM_FLAGS || '').split(' ').filter(Boolean)],
   });
 }
 
@@ -100,11 +101,9 @@ export async function tapAt(page, box, fx, fy) {
   await page.touchscreen.tap(box.x + fx * box.width, box.y + fy * box.height);
 }
 
-// A screenshot of the page (what the compositor shows, WebGL included) and how many distinct
-// colours its sampled pixels hold: a busy match shows many, a blank or frozen canvas few.
-export async function screenshotColours(page, file) {
-  const png = await page.screenshot({ path: file });
-  return page.evaluate(async (b64) => {
+// Samples the page's current picture (a screenshot) with a reader run in the page.
+async function sampled(page, png, reader) {
+  return page.evaluate(async ([b64, source]) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + b64;
     await image.decode();
@@ -112,9 +111,27 @@ export async function screenshotColours(page, file) {
     copy.width = 270; copy.height = Math.round(270 * image.height / image.width);
     const g = copy.getContext('2d');
     g.drawImage(image, 0, 0, copy.width, copy.height);
-    const pixels = g.getImageData(0, 0, copy.width, copy.height).data;
+    return (0, eval)(source)(g.getImageData(0, 0, copy.width, copy.height).data);
+  }, [png.toString('base64'), reader.toString()]);
+}
+
+// The share of the screen in the missing picture's magenta: 0 when every picture is there.
+export async function magentaShare(page) {
+  return sampled(page, await page.screenshot(), (pixels) => {
+    let magenta = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      if (pixels[i] > 240 && pixels[i + 1] < 16 && pixels[i + 2] > 240) magenta++;
+    }
+    return magenta / (pixels.length / 4);
+  });
+}
+
+// A screenshot of the page (what the compositor shows, WebGL included) and how many distinct
+// colours its sampled pixels hold: a busy match shows many, a blank or frozen canvas few.
+export async function screenshotColours(page, file) {
+  return sampled(page, await page.screenshot({ path: file }), (pixels) => {
     const seen = new Set();
     for (let i = 0; i < pixels.length; i += 4) seen.add((pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3));
     return seen.size;
-  }, png.toString('base64'));
+  });
 }
