@@ -119,7 +119,8 @@ describe('the browser build', { skip }, () => {
 
   // The stages past the first come in their own packages once the game runs. With the first
   // thresholds lowered in the save, an autoplayed run changes stage early: while the next stage's
-  // package is held back the closed clouds wait, and once it is in the stage shows whole.
+  // package fails and is then held back the closed clouds wait, and once it is in the stage shows
+  // whole.
   test('a stage fetched while playing: the change waits for it, then shows it', { timeout: 600000 }, async () => {
     const { context, page, errors } = await openPhone(browser, phones[0]);
     try {
@@ -132,8 +133,14 @@ describe('the browser build', { skip }, () => {
         Module.quillmoor.persist();
       });
       await waitFor(page, () => Module.quillmoor.syncs > 1);
+      // Its first download fails (asked for again a little later); the next is held back.
       let held = null;
-      await page.route('**/quillmoor-stage2.data', (route) => { held = route; });
+      let attempts = 0;
+      await page.route('**/quillmoor-stage2.data', (route) => {
+        attempts++;
+        if (attempts === 1) route.abort();
+        else held = route;
+      });
       // Autoplayed in frames of 1/60 s, so it plays as well however slowly the page draws.
       await page.goto(address('&autoplay&fixed'));
       await waitForEvent(page, 'spawn', {}, 60000);
@@ -143,7 +150,8 @@ describe('the browser build', { skip }, () => {
       // The plane leaves the screen 63 frames later; then the change would be carried out.
       await waitFor(page, (f) => Module.quillmoor.frames.count > f + 100, planeFrame, 120000);
       assert.deepEqual(await events(page, 'stage'), [], 'the stage changed before its pictures arrived');
-      assert.ok(held, 'the stage package was not asked for');
+      assert.ok(held, 'the failed stage package was not asked for again');
+      assert.ok((await page.evaluate(() => Module.quillmoor.messages)).some((m) => /slow to come/.test(m)));
       assert.equal(await page.evaluate(() => Module.quillmoor.later.find((p) => /stage2/.test(p.script)).state), 'loading');
       await held.continue();
       await waitForEvent(page, 'stage', { deco: 2 }, 30000);
@@ -155,7 +163,8 @@ describe('the browser build', { skip }, () => {
       const sizes = await page.evaluate(() => Module.quillmoor.later.map((p) => ({ script: p.script, state: p.state,
         ms: Math.round(p.readyMs - p.startMs) })));
       console.log('later packages:', JSON.stringify(sizes));
-      assert.deepEqual(errors, []);
+      // The packager's loader throws on a failed download; nothing else may go wrong.
+      assert.deepEqual(errors.filter((e) => !/NetworkError for: quillmoor-stage2\.data/.test(e)), []);
     } finally {
       await context.close();
     }

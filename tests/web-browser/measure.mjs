@@ -20,7 +20,8 @@ try {
     const tick = (t) => { window.quillmoorStamps.push(t); requestAnimationFrame(tick); };
     requestAnimationFrame(tick);
   });
-  await page.goto(`${url}?seed=1&trace&autoplay&size=1080x1920${extra}`);
+  const size = /(^|&)size=/.test(extra) ? '' : '&size=1080x1920';
+  await page.goto(`${url}?seed=1&trace&autoplay${size}${extra}`);
   await waitFor(page, () => window.Module && Module.quillmoor && Module.quillmoor.firstFrameMs > 0);
   const firstFrameMs = await page.evaluate(() => Module.quillmoor.firstFrameMs);
   // A busy match: autoplay has started the run and walkers keep coming.

@@ -207,13 +207,36 @@ var quillmoorPage = (function () {
         fetchNext();
       }, 50);
     };
-    script.onerror = function () {
-      later.state = 'failed';
-      page.showMessage('Some pictures could not be loaded: check the connection and reload the page.');
-      fetchNext();
-    };
+    script.onerror = function () { laterFailed(later); };
+    later.element = script;
     document.body.appendChild(script);
   }
+  // A package that did not come (its loader, or the loader's own download, failed) is asked for
+  // again a little later: a stage waited for must not stay behind closed clouds for good.
+  var retryMs = 3000;
+  function laterFailed(later) {
+    if (later.state !== 'loading') return;
+    later.state = 'failed';
+    later.failures = (later.failures || 0) + 1;
+    if (later.element) later.element.remove();
+    page.showMessage('Some pictures are slow to come: the game asks for them again.');
+    setTimeout(function () {
+      later.state = 'waiting';
+      fetchLater(later);
+    }, retryMs * Math.min(later.failures, 10));
+  }
+  // The packager's loader reports a failed download by throwing from its request's callback.
+  page.packageError = function (message) {
+    for (var i = 0; i < page.later.length; i++) {
+      var later = page.later[i];
+      var data = later.script.replace(/\.js$/, '.data');
+      if (later.state === 'loading' && String(message).indexOf(data) >= 0) {
+        laterFailed(later);
+        return true;
+      }
+    }
+    return false;
+  };
   page.loadMoreContent = function () {
     if (page.fetching) return;
     page.fetching = true;
