@@ -66,12 +66,16 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
 }
 
 std::optional<DecodedImage> decodeImageFile(const std::string& path) {
+    // Pictures are decoded on workers as well as on the main thread. SDL shares one refcounted
+    // description per pixel format between threads under its own lock; holding the RGBA one for
+    // the whole run keeps it from being made on one thread and freed on another at each picture.
+    static SDL_PixelFormat* const kRgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
     // PNGs with alpha come out in this layout already: no second copy of the picture then.
     SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
                             ? loaded
-                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+                            : (kRgba ? SDL_ConvertSurface(loaded, kRgba, 0) : nullptr);
     if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) return std::nullopt;
     DecodedImage image;
