@@ -1,6 +1,7 @@
 #include "actors/character_painter.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <functional>
 #include <cmath>
@@ -108,7 +109,8 @@ public:
             }
         }
         // With the weapon raised behind the head the hands sit at its back: the arm goes behind it.
-        bool armBehindHead = P.frontArmBehindHead ||
+        // On a card the near arm comes out from under the big head, as the shoulders do.
+        bool armBehindHead = P.frontArmBehindHead || P.cardStance ||
                              (P.onGrip && P.frontHand.x > kHead.x - 8 &&
                               P.frontHand.y < kHead.y + B.drop + 40);
         if (armBehindHead) arm(true);
@@ -130,7 +132,38 @@ private:
     // Hands that hold the weapon stay on its grip whatever the body; free hands go with the body.
     Point handPoint(bool front) const {
         Point h = front ? P.frontHand : P.backHand;
+        if (P.cardStance) h = besideTorso(h, front ? -1 : 1);
         return P.fists && P.onGrip ? h : Point{h.x, h.y + B.drop};
+    }
+
+    // The torso's edge on `side` (-1 left, +1 right) at height `dy` above the feet, pixels from the
+    // feet: the straight line between the chest's and the hips' widest points.
+    double torsoEdge(double dy, int side) const {
+        const double chest = side < 0 ? 42 * B.chest : 40 * B.chest, hips = side < 0 ? 38 * B.hips : 36 * B.hips;
+        const double t = std::clamp((dy + 122) / (122 - 78), 0.0, 1.0);
+        return kFeet.x + side * (chest + (hips - chest) * t);
+    }
+
+    // Where a card stance bends the elbow: a hand at the torso's side has its elbow out past the
+    // chest (further with the elbows out), so the arm goes round the chest or belly, never across
+    // it; the near hand thrown up has its upper arm out to the side first, so the forearm rises
+    // clear of the face. Other arms bend as the two-bone rule says.
+    std::optional<Point> cardElbow(bool front, Point shoulder, Point hand) const {
+        if (!P.cardStance) return std::nullopt;
+        const int side = front ? -1 : 1;
+        const double dy = hand.y - B.drop - kFeet.y;
+        if (dy > -140 && std::abs(hand.x - torsoEdge(dy, side)) < 30)
+            return Point{torsoEdge(-124, side) + side * (P.elbowsOut ? 20 : 6), kFeet.y - 126 + B.drop};
+        if (front && dy < -190) return Point{shoulder.x - 52, shoulder.y - 8};
+        return std::nullopt;
+    }
+
+    // A hand at the torso's height pushed out past its edge (with room for the fist).
+    Point besideTorso(Point h, int side) const {
+        const double dy = h.y - kFeet.y;
+        if (dy < -176 || dy > -60) return h;
+        const double edge = torsoEdge(dy, side) + side * 10;
+        return side < 0 ? Point{std::min(h.x, edge), h.y} : Point{std::max(h.x, edge), h.y};
     }
 
     Colour sleeve() const { return has(L, kSleeveless) || L.lower == Lower::tail ? L.skin : L.top; }
@@ -392,11 +425,12 @@ private:
             for (double dx : {-22.0, 8.0}) ellipse(cr_, kFeet.x + dx, kFeet.y - 138, 15, 12, detail(L.top));
         if (has(L, kLabCoat)) {
             clippedToTorso([&] {
-                polygon(cr_, around(kFeet, {{-50, -180}, {-16, -180}, {-20, -60}, {-50, -60}}), st(Colour::hex(0xf7f7f7)));
-                polygon(cr_, around(kFeet, {{6, -180}, {50, -180}, {50, -60}, {12, -60}}), st(Colour::hex(0xf7f7f7)));
+                // Open wide down the front, so the shirt (and its print) shows between the lapels.
+                polygon(cr_, around(kFeet, {{-50, -180}, {-26, -180}, {-30, -60}, {-50, -60}}), st(Colour::hex(0xf7f7f7)));
+                polygon(cr_, around(kFeet, {{16, -180}, {50, -180}, {50, -60}, {22, -60}}), st(Colour::hex(0xf7f7f7)));
             });
-            polygon(cr_, around(kFeet, {{-40, -92}, {-18, -92}, {-16, -46}, {-46, -46}}), st(Colour::hex(0xf7f7f7)));
-            polygon(cr_, around(kFeet, {{12, -92}, {38, -92}, {44, -46}, {14, -46}}), st(Colour::hex(0xf7f7f7)));
+            polygon(cr_, around(kFeet, {{-40, -92}, {-28, -92}, {-26, -46}, {-46, -46}}), st(Colour::hex(0xf7f7f7)));
+            polygon(cr_, around(kFeet, {{20, -92}, {38, -92}, {44, -46}, {22, -46}}), st(Colour::hex(0xf7f7f7)));
         }
         if (has(L, kVest))
             clippedToTorso([&] {
@@ -686,10 +720,11 @@ private:
     // ---------------------------------------------------------------- arms
     void arm(bool front) {
         SwingPose b = P.body;
-        Point shoulder = upperBody(b, front ? foot(-24 * B.shoulders, -152) : foot(22 * B.shoulders, -154));
+        Point shoulder = P.cardStance ? upperBody(b, front ? foot(-32 * B.shoulders, -160) : foot(28 * B.shoulders, -160))
+                                      : upperBody(b, front ? foot(-24 * B.shoulders, -152) : foot(22 * B.shoulders, -154));
         shoulder.y += B.drop;
         Point hand = handPoint(front);
-        Point elbow = elbowFor(shoulder, hand, 40, 40, P.elbowsOut ? (front ? -1 : 1) : 0);
+        Point elbow = cardElbow(front, shoulder, hand).value_or(elbowFor(shoulder, hand, 40, 40, P.elbowsOut ? (front ? -1 : 1) : 0));
         Colour c = sleeve();
         if (!front) c = c.mix(Colour::hex(0x1c1420), 0.1);
         double t = B.limbs;
@@ -1311,6 +1346,7 @@ BodyPose restPose() {
 
 BodyPose cardPose(CardPose stance) {
     BodyPose p = restPose();
+    p.cardStance = true;
     switch (stance) {
         case CardPose::wave:
             break;
@@ -1321,10 +1357,9 @@ BodyPose cardPose(CardPose stance) {
             p.fists = true;
             p.handAngle = 90;
             break;
-        case CardPose::cheer:  // both arms thrown up, the near one behind the head, clear of the face
-            p.frontHand = foot(-112, -246);
+        case CardPose::cheer:  // both arms thrown up, the near one out to the side and clear of the face
+            p.frontHand = foot(-112, -236);
             p.backHand = foot(84, -244);
-            p.frontArmBehindHead = true;
             p.body.lean = 3;
             break;
         case CardPose::flex:  // one fist raised and flexed, the other on the hip

@@ -20,6 +20,9 @@ struct BodyPose {
     bool kicking = false;    // legs lifted off the ground (carried away)
     bool peace = false;      // the raised far hand shows two fingers
     bool frontArmBehindHead = false;
+    // A card's stance: the shoulders sit at the torso's corners and a hand held at the height of
+    // the torso rests at its side (on the hip, hanging), never across the chest or belly.
+    bool cardStance = false;
     int twinkle = 0;         // the moment of the sparkles' twinkle (swing frame)
 };
 
