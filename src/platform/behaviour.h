@@ -57,9 +57,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // A class without its own fixedUpdate, update or lateUpdate is left out of that pass after
+    // its first turn (these empty ones say so): an override never calls them.
+    virtual void fixedUpdate() { hooksMissing_ |= kFixedUpdateHook; }
+    virtual void update() { hooksMissing_ |= kUpdateHook; }
+    virtual void lateUpdate() { hooksMissing_ |= kLateUpdateHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -94,6 +96,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool dead_ = false;
+    static constexpr std::uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    std::uint8_t hooksMissing_ = 0;  // hooks its class leaves empty
+    std::uint8_t inPasses_ = 0;      // hooks whose pass list holds it
+    std::uint64_t order_ = 0;        // when it joined the engine: the order the passes call it in
 };
 
 }  // namespace platform

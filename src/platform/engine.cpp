@@ -226,8 +226,12 @@ void Engine::flushPending() {
         for (auto* b : batch) {
             if (b->dead_) continue;
             b->registered_ = true;
+            b->order_ = ++behaviourOrder_;
             behaviours_.push_back(b);
         }
+        // Room in each pass list for every behaviour, so switching them on and off never asks
+        // the heap for more.
+        for (auto& pass : passes_) pass.behaviours.reserve(behaviours_.capacity());
         for (auto* b : batch)
             if (!b->dead_) wake(*b);
     }
@@ -241,6 +245,7 @@ void Engine::wake(Behaviour& b) {
     }
     if (b.dead_ || !b.gameObject().activeInHierarchy() || !b.enabled_ || b.enabledNotified_) return;
     b.enabledNotified_ = true;
+    updateRunning(b);
     if (!b.started_ && !b.startQueued_) {
         b.startQueued_ = true;
         startQueue_.push_back(&b);
@@ -259,6 +264,7 @@ void Engine::activationChanged(GameObject& object, bool active) {
                 stopRoutines(*b, 0);
                 if (b->enabledNotified_) {
                     b->enabledNotified_ = false;
+                    updateRunning(*b);
                     b->onDisable();
                 }
             }
@@ -274,6 +280,7 @@ void Engine::behaviourEnabledChanged(Behaviour& b) {
         wake(b);
     } else if (b.enabledNotified_) {
         b.enabledNotified_ = false;
+        updateRunning(b);
         b.onDisable();
     }
     b.onActiveInHierarchyChanged(b.isActiveAndEnabled());
@@ -291,34 +298,54 @@ void Engine::runStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->enabledNotified_) continue;  // re-queued when enabled again
         b->started_ = true;
+        updateRunning(*b);
         b->start();
     }
     queue.clear();
 }
 
-// Passes walk the behaviours known when they begin; ones added meanwhile join the next pass.
-void Engine::runFixedPass() {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->enabledNotified_ && b->started_) b->fixedUpdate();
+// Keeps the pass lists in step with a behaviour's flags, in the order behaviours joined.
+void Engine::updateRunning(Behaviour& b) {
+    constexpr std::uint8_t kHooks[3] = {Behaviour::kFixedUpdateHook, Behaviour::kUpdateHook, Behaviour::kLateUpdateHook};
+    const bool running = b.enabledNotified_ && b.started_ && !b.dead_;
+    for (int p = 0; p < 3; ++p) {
+        const std::uint8_t hook = kHooks[p];
+        const bool wanted = running && !(b.hooksMissing_ & hook);
+        if (wanted == ((b.inPasses_ & hook) != 0)) continue;
+        b.inPasses_ ^= hook;
+        PassList& pass = passes_[p];
+        auto byOrder = [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; };
+        const auto at = std::lower_bound(pass.behaviours.begin(), pass.behaviours.end(), &b, byOrder);
+        if (wanted)
+            pass.behaviours.insert(at, &b);
+        else
+            pass.behaviours.erase(at);
+        // Behind the walk (or the one being called): the walk's place moves with the change, so it
+        // goes on with the same next behaviour. Ahead of it, the walk comes to the change.
+        if (b.order_ <= pass.walked) {
+            if (wanted)
+                ++pass.cursor;
+            else
+                --pass.cursor;
+        }
     }
 }
 
-void Engine::runUpdatePass() {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->enabledNotified_ && b->started_) b->update();
+// Passes call, in the order they joined, the behaviours known when they begin that are enabled
+// and started when their turn comes; ones added meanwhile join the next pass.
+template <void (Behaviour::*Call)(), std::uint8_t Hook>
+void Engine::runPass() {
+    PassList& pass = passes_[Hook == Behaviour::kFixedUpdateHook ? 0 : Hook == Behaviour::kUpdateHook ? 1 : 2];
+    const std::uint64_t known = behaviourOrder_;
+    for (pass.cursor = 0; pass.cursor < pass.behaviours.size();) {
+        Behaviour* b = pass.behaviours[pass.cursor++];
+        if (b->order_ > known) break;
+        pass.walked = b->order_;
+        (b->*Call)();
+        if (b->hooksMissing_ & Hook) updateRunning(*b);
     }
-}
-
-void Engine::runLatePass() {
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->enabledNotified_ && b->started_) b->lateUpdate();
-    }
+    pass.cursor = 0;
+    pass.walked = 0;
 }
 
 void Engine::sendApplicationPause(bool paused) {
@@ -464,10 +491,12 @@ void Engine::destroyTree(GameObject& object, std::vector<GameObject*>& dead) {
             cancelInvokes(*b, nullptr);
             if (b->enabledNotified_) {
                 b->enabledNotified_ = false;
+                updateRunning(*b);
                 b->onDisable();
             }
             if (b->awoken_) b->onDestroy();
             b->dead_ = true;
+            updateRunning(*b);
         }
     }
     for (std::size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->onBeforeFree();
@@ -562,14 +591,14 @@ void Engine::frame(double realSeconds) {
     while (clock_.nextFixedStep()) {
         flushPending();
         runStarts();
-        runFixedPass();
+        runPass<&Behaviour::fixedUpdate, Behaviour::kFixedUpdateHook>();
         for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->fixedStep(clock_.fixedDeltaTime);
     }
     clock_.inFixedStep = false;
 
     flushPending();
     runStarts();
-    runUpdatePass();
+    runPass<&Behaviour::update, Behaviour::kUpdateHook>();
 
     flushPending();
     runInvokes();
@@ -577,7 +606,7 @@ void Engine::frame(double realSeconds) {
 
     flushPending();
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->animate(static_cast<float>(clock_.deltaTime));
-    runLatePass();
+    runPass<&Behaviour::lateUpdate, Behaviour::kLateUpdateHook>();
 
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->render();
     runRoutines(true);

@@ -114,9 +114,9 @@ private:
     void flushPending();
     void wake(Behaviour& b);
     void runStarts();
-    void runFixedPass();
-    void runUpdatePass();
-    void runLatePass();
+    void updateRunning(Behaviour& b);
+    template <void (Behaviour::*Call)(), std::uint8_t Hook>
+    void runPass();
     void runInvokes();
     void runRoutines(bool endOfFramePhase);
     bool routineReady(const RoutineEntry& entry, bool endOfFramePhase) const;
@@ -131,6 +131,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unordered_set<const GameObject*> live_;  // lets destroy() ignore objects already freed
     std::vector<Behaviour*> behaviours_;
+    // What each pass calls (enabled, started, alive behaviours whose class has the hook), in the
+    // order they joined. While a pass walks its list, `cursor` is the place of the next one and
+    // `walked` the order of the one being called: the behaviours up to it are behind the walk.
+    struct PassList {
+        std::vector<Behaviour*> behaviours;
+        std::size_t cursor = 0;
+        std::uint64_t walked = 0;
+    };
+    PassList passes_[3];  // fixedUpdate, update, lateUpdate
+    std::uint64_t behaviourOrder_ = 0;
     std::vector<Behaviour*> pending_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> startingNow_;  // runStarts' batch

@@ -1,6 +1,7 @@
 // The lifecycle contract of behaviour.h, pinned by recording behaviours.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,109 @@ TEST_F(LifecycleTest, DisabledBehaviourWakesButDoesNotRun) {
     step();
     EXPECT_EQ(calls.front(), "o.onEnable");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "o.start"), calls.end());
+}
+
+// Switches made by b's update while the update pass walks a, b, c, d (made in that order): the
+// pass still calls each behaviour in the order they joined, once at most, when it is enabled at
+// its turn; those behind the walk wait for the next frame.
+struct SwitchDuringPass {
+    const char* name;
+    std::function<void(std::vector<Recorder*>&)> switches;
+    std::vector<std::string> updates;      // this frame
+    std::vector<std::string> nextUpdates;  // the frame after
+};
+
+class SwitchDuringPassTest : public LifecycleTest, public testing::WithParamInterface<SwitchDuringPass> {};
+
+TEST_P(SwitchDuringPassTest, KeepsTheOrderBehaviourJoinedIn) {
+    std::vector<Recorder*> r{&make("a"), &make("b"), &make("c"), &make("d")};
+    step();
+    bool switched = false;
+    r[1]->onUpdate = [&] {
+        if (switched) return;
+        switched = true;
+        GetParam().switches(r);
+    };
+    auto updatesOf = [] {
+        std::vector<std::string> out;
+        for (const auto& call : calls)
+            if (call.size() > 7 && call.compare(call.size() - 7, 7, ".update") == 0) out.push_back(call.substr(0, 1));
+        return out;
+    };
+    calls.clear();
+    step();
+    EXPECT_EQ(updatesOf(), GetParam().updates);
+    calls.clear();
+    step();
+    EXPECT_EQ(updatesOf(), GetParam().nextUpdates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, SwitchDuringPassTest,
+    testing::Values(
+        SwitchDuringPass{"OneBehindOff", [](auto& r) { r[0]->setEnabled(false); }, {"a", "b", "c", "d"}, {"b", "c", "d"}},
+        SwitchDuringPass{"OneAheadOff", [](auto& r) { r[3]->setEnabled(false); }, {"a", "b", "c"}, {"a", "b", "c"}},
+        SwitchDuringPass{"ItselfOff", [](auto& r) { r[1]->setEnabled(false); }, {"a", "b", "c", "d"}, {"a", "c", "d"}},
+        SwitchDuringPass{"BehindOffAndOnAgain",
+                         [](auto& r) {
+                             r[0]->gameObject().setActive(false);
+                             r[0]->gameObject().setActive(true);
+                         },
+                         {"a", "b", "c", "d"},
+                         {"a", "b", "c", "d"}},
+        SwitchDuringPass{"AheadOffAndOnAgain",
+                         [](auto& r) {
+                             r[2]->setEnabled(false);
+                             r[2]->setEnabled(true);
+                         },
+                         {"a", "b", "c", "d"},
+                         {"a", "b", "c", "d"}},
+        SwitchDuringPass{"ManyBehindAndAhead",
+                         [](auto& r) {
+                             r[0]->setEnabled(false);
+                             r[1]->setEnabled(false);
+                             r[3]->setEnabled(false);
+                             r[0]->setEnabled(true);
+                         },
+                         {"a", "b", "c"},
+                         {"a", "c"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A behaviour whose class has only some of the hooks gets those, in its turn among the others,
+// and gets them again after it was switched off and on.
+class LateOnly : public Behaviour {
+public:
+    std::string id;
+    void lateUpdate() override { calls.push_back(id + ".lateUpdate"); }
+};
+
+class UpdateOnly : public Behaviour {
+public:
+    std::string id;
+    void update() override { calls.push_back(id + ".update"); }
+};
+
+TEST_F(LifecycleTest, BehaviourWithSomeHooksKeepsItsTurnInTheirPasses) {
+    auto& late = engine.createObject("late").addComponent<LateOnly>();
+    late.id = "late";
+    make("full");
+    auto& upd = engine.createObject("upd").addComponent<UpdateOnly>();
+    upd.id = "upd";
+    const std::vector<std::string> frame{"full.fixedUpdate", "full.update", "upd.update", "late.lateUpdate",
+                                         "full.lateUpdate"};
+    for (int round = 0; round < 2; ++round) {
+        step();
+        calls.clear();
+        step();
+        EXPECT_EQ(calls, frame) << "round " << round;
+        late.setEnabled(false);
+        upd.gameObject().setActive(false);
+        calls.clear();
+        step();
+        EXPECT_EQ(calls, (std::vector<std::string>{"full.fixedUpdate", "full.update", "full.lateUpdate"}));
+        late.setEnabled(true);
+        upd.gameObject().setActive(true);
+    }
 }
 
 // ---- scenes ----
