@@ -15,6 +15,7 @@ namespace platform {
 class Behaviour;
 class Engine;
 class GameObject;
+class Rigidbody2D;
 
 // Position, z rotation in degrees and scale, local to the parent; world values are derived.
 class Transform {
@@ -70,6 +71,8 @@ public:
     // This component as a Behaviour, or null: what a dynamic_cast gives, without its cost in the
     // loops that run every frame.
     Behaviour* asBehaviour() const { return behaviour_; }
+    // This component as a Rigidbody2D, or null (the physics asks for every collider's body).
+    virtual Rigidbody2D* asRigidbody2D() { return nullptr; }
 
 protected:
     Component() = default;

@@ -219,6 +219,13 @@ void Collider2D::setLayer(int layer) {
     shapeChanged();
 }
 
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        for (const auto& c : o->components())
+            if (Rigidbody2D* body = c->asRigidbody2D()) return body;
+    return nullptr;
+}
+
 bool Collider2D::isActive() const {
     if (!enabled_ || !gameObject().activeInHierarchy()) return false;
     const Rigidbody2D* body = attachedRigidbody();

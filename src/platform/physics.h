@@ -91,6 +91,7 @@ enum class ForceMode2D {
 class Rigidbody2D : public Component {
 public:
     explicit Rigidbody2D(BodyType type = BodyType::Dynamic) : bodyType_(type) {}
+    Rigidbody2D* asRigidbody2D() override { return this; }
 
     BodyType bodyType() const { return bodyType_; }
     void setBodyType(BodyType type);
@@ -216,7 +217,8 @@ public:
 
     // Whether the collider takes part now: enabled, on an active object, its body simulated.
     bool isActive() const;
-    Rigidbody2D* attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody2D>(); }
+    // The first Rigidbody2D on its object or the nearest ancestor that has one.
+    Rigidbody2D* attachedRigidbody() const;
 
     // Whether the world point lies inside the collider's area (edges have none).
     virtual bool overlapPoint(Vec2 worldPoint) const = 0;

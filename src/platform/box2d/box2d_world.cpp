@@ -303,6 +303,10 @@ std::vector<Collider2D*> Box2dWorld::collidersAt(Vec2 worldPoint) {
 void Box2dWorld::fixedStep(float dt) {
     if (!(dt > 0)) return;
     prepare(dt, true);
+    // Box2D zeroes the forces of every body after a step; they are all zero already unless this
+    // step was given some (the game seldom gives any), so the walk over every body is left out.
+    world_.SetAutoClearForces(forcesGiven_);
+    forcesGiven_ = false;
     world_.Step(dt, Physics2D::velocityIterations, Physics2D::positionIterations);
     writeBack();
     deliverEvents();
@@ -447,6 +451,7 @@ void Box2dWorld::applyMotion(BodyRecord& r, float dt) {
         if (f.force.x != 0 || f.force.y != 0) body.ApplyForceToCenter(forceToSolver(f.force), true);
         if (f.impulse.x != 0 || f.impulse.y != 0) body.ApplyLinearImpulseToCenter(forceToSolver(f.impulse), true);
         if (f.torque != 0) body.ApplyTorque(torqueToSolver(f.torque) * kDegToRad, true);
+        if (f.force.x != 0 || f.force.y != 0 || f.torque != 0) forcesGiven_ = true;
         if (f.angularImpulse != 0) body.ApplyAngularImpulse(torqueToSolver(f.angularImpulse) * kDegToRad, true);
     }
     if (dirty & PhysicsAccess::kDirtyWake) body.SetAwake(true);

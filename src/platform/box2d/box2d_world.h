@@ -95,6 +95,7 @@ private:
     std::uint64_t nextOrder_ = 0;
     bool ownersChanged_ = false;  // a Rigidbody2D came or went: colliders look for their body again
     bool anyDead_ = false;
+    bool forcesGiven_ = false;  // the coming step was given a force or torque
     std::uint64_t pass_ = 0;  // counts prepare() passes
 };
 
