@@ -100,13 +100,23 @@ const std::vector<Autoplay::Walker>& Autoplay::walkersInPlay() {
     auto& out = walkers_;
     out.clear();
     if (!ObjectPooler::instance) return out;
-    const auto& pool = ObjectPooler::instance->pooledObjects;
+    const ObjectPooler& pooler = *ObjectPooler::instance;
+    const auto& pool = pooler.pooledObjects;
+    if (slotsPooler_ != pooler.gameObject().id() || pool.size() < slotsScanned_) {
+        slotsPooler_ = pooler.gameObject().id();
+        slotsScanned_ = 0;
+        walkerSlots_.clear();
+    }
+    // A copy keeps the tag its prefab gave it.
+    for (; slotsScanned_ < pool.size(); ++slotsScanned_) {
+        const GameObject& o = *pool[slotsScanned_];
+        if (o.compareTag("Zombie0") || o.compareTag("Zombie1") || o.compareTag("Zombie2") || o.compareTag("Girl"))
+            walkerSlots_.push_back(slotsScanned_);
+    }
     if (known_.size() < pool.size()) known_.resize(pool.size());
-    for (std::size_t i = 0; i < pool.size(); ++i) {
+    for (const std::size_t i : walkerSlots_) {
         GameObject* o = pool[i];
-        if (!o->activeInHierarchy()) continue;
-        if (o->compareTag("Zombie0") || o->compareTag("Zombie1") || o->compareTag("Zombie2") || o->compareTag("Girl"))
-            out.push_back(partsOf(i, *o));
+        if (o->activeInHierarchy()) out.push_back(partsOf(i, *o));
     }
     return out;
 }

@@ -62,4 +62,9 @@ private:
     int buttonCooldown_ = 0;  // frames before another button press
     std::vector<Walker> walkers_;  // this frame's, kept for its storage
     std::vector<Known> known_;     // by index in the pool
+    // Where the pool keeps its walkers, found by tag as copies join it: the pool holds hundreds
+    // of copies (drops, coins, heads) and only a few of them walk.
+    std::vector<std::size_t> walkerSlots_;
+    std::uint64_t slotsPooler_ = 0;  // the pooler's object they belong to
+    std::size_t slotsScanned_ = 0;   // how many of its copies were looked at
 };

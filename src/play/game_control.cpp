@@ -341,14 +341,14 @@ void GameControl::recoverTimeScale() {
 void GameControl::checkStageChange() {
     auto* levelUp = CanvasLevelUpScript::instance;
     if (!levelUp || !levelUp->doitChanger || gameState != 1) return;
-    int count = 0;
+    // Waits while a walker is still on the field or a head still in flight (the walker list
+    // records every spawn: the first one still there ends the look).
     for (GameObject* walker : zomb)
-        if (walker->activeInHierarchy()) ++count;
+        if (walker->activeInHierarchy()) return;
     for (GameObject* h : head) {
         if (!h->activeInHierarchy()) continue;
-        if (auto* script = h->getComponent<HeadScript>(); script && !script->isPanier()) ++count;
+        if (auto* script = h->getComponent<HeadScript>(); script && !script->isPanier()) return;
     }
-    if (count != 0) return;
     if (barreDiscoScript && barreDiscoScript->disco) barreDiscoScript->finDisco();
     levelUp->setLevelUp();
 }

@@ -1,5 +1,7 @@
 #include "play/object_pooler.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 
 using platform::GameObject;
@@ -40,10 +42,28 @@ GameObject* ObjectPooler::makeCopy(const ObjectPoolItem& item) {
     return copy;
 }
 
+const std::vector<GameObject*>& ObjectPooler::copiesTagged(const std::string& tag) {
+    // The pool filled again: indexed afresh.
+    if (pooledObjects.size() < indexed_ || (indexed_ > 0 && pooledObjects.front() != byTag_.front().second.front())) {
+        byTag_.clear();
+        indexed_ = 0;
+    }
+    for (; indexed_ < pooledObjects.size(); ++indexed_) {
+        GameObject* copy = pooledObjects[indexed_];
+        auto kind = std::find_if(byTag_.begin(), byTag_.end(), [&](const auto& k) { return copy->compareTag(k.first); });
+        if (kind == byTag_.end()) kind = byTag_.insert(byTag_.end(), {copy->tag(), {}});
+        kind->second.push_back(copy);
+    }
+    for (auto& [kindTag, copies] : byTag_)
+        if (kindTag == tag) return copies;
+    static const std::vector<GameObject*> none;
+    return none;
+}
+
 GameObject* ObjectPooler::GetPooledObject(const std::string& tag) {
     setUp();  // an object of the scene may ask before the pooler woke
-    for (GameObject* copy : pooledObjects)
-        if (!copy->activeInHierarchy() && copy->compareTag(tag)) return copy;
+    for (GameObject* copy : copiesTagged(tag))
+        if (!copy->activeInHierarchy()) return copy;
     for (const ObjectPoolItem& item : itemsToPool) {
         if (item.objectToPool != tag || !item.shouldExpand) continue;
         GameObject* copy = makeCopy(item);

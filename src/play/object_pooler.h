@@ -26,5 +26,10 @@ public:
 private:
     void setUp();
     platform::GameObject* makeCopy(const ObjectPoolItem& item);
+    const std::vector<platform::GameObject*>& copiesTagged(const std::string& tag);
     bool setUpDone_ = false;
+    // The copies by tag, in the pool's order (a copy keeps its prefab's tag): a request looks
+    // through its own kind only. `indexed_` copies of the pool are in it.
+    std::vector<std::pair<std::string, std::vector<platform::GameObject*>>> byTag_;
+    std::size_t indexed_ = 0;
 };
