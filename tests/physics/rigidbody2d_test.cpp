@@ -99,6 +99,25 @@ TEST_F(Rigidbody2DTest, ForcesAndImpulsesUseTheBodysMass) {
     EXPECT_NEAR(p.velocity().x, 0.5f, 1e-3f);  // a = F / m over one second
 }
 
+// A force acts on the step after it is given and on no later one, a torque likewise.
+TEST_F(Rigidbody2DTest, AForceOrTorqueActsForOneStepOnly) {
+    Physics2D::setGravity({0, 0});
+    GameObject& pushed = ball("Pushed", {0, 0});
+    auto& p = *pushed.getComponent<Rigidbody2D>();
+    p.setMass(2);
+    p.setAngularDrag(0);
+    p.addForce({1, 0});
+    p.addTorque(5);
+    step();
+    const Vec2 v = p.velocity();
+    const float spin = p.angularVelocity();
+    EXPECT_NEAR(v.x, 0.5f / 60, 1e-4f);
+    EXPECT_NE(spin, 0);
+    step(30);
+    EXPECT_FLOAT_EQ(p.velocity().x, v.x);
+    EXPECT_FLOAT_EQ(p.angularVelocity(), spin);
+}
+
 TEST_F(Rigidbody2DTest, DeactivatedBodyNeitherMovesNorCollidesAndResumesWhereItIsPut) {
     GameObject& head = ball("Head", {0, 0.3f});
     auto& log = head.addComponent<ContactLog>();
