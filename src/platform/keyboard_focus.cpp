@@ -16,7 +16,12 @@ struct FocusState {
     std::uint64_t id = 0;
     // Where the focus last was: it comes back near there once it went.
     std::optional<Vec2> lastCentre;
+    // Frames left in which a key that found nothing to focus keeps looking (a pop-up sliding in
+    // has its buttons out of reach for its first moments).
+    int lookingFrames = 0;
 };
+
+constexpr int kLookingFrames = 60;
 
 FocusState& focus() {
     static FocusState s;
@@ -75,6 +80,7 @@ void KeyboardFocus::set(Button* button) {
     }
     focus().object = &button->gameObject();
     focus().id = button->gameObject().id();
+    focus().lookingFrames = 0;
 }
 
 Canvas* KeyboardFocus::canvasOf(const Button& button) { return button.gameObject().getComponentInParent<Canvas>(); }
@@ -125,7 +131,7 @@ Vec2 KeyboardFocus::freePoint() {
 
 // The focus first shows in the front-most canvas that has a button to press (an open pop-up's),
 // on the button nearest where it last was, or the screen's centre.
-void KeyboardFocus::showFirst() {
+bool KeyboardFocus::showFirst() {
     auto buttons = reachableButtons();
     const Canvas* front = nullptr;
     for (const Button* b : buttons) {
@@ -137,13 +143,21 @@ void KeyboardFocus::showFirst() {
     std::erase_if(buttons, [&](const Button* b) { return canvasOf(*b) != front; });
     const Vec2 from = focus().lastCentre.value_or(
         Vec2{static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2});
-    if (const auto i = SpatialNavigation::closestTo(from, rectsOf(buttons))) set(buttons[*i]);
+    if (const auto i = SpatialNavigation::closestTo(from, rectsOf(buttons))) {
+        set(buttons[*i]);
+        return true;
+    }
+    return false;
+}
+
+void KeyboardFocus::showFirstOrKeepLooking() {
+    if (!showFirst()) focus().lookingFrames = kLookingFrames;
 }
 
 void KeyboardFocus::move(Direction direction) {
     Button* now = current();
     if (!now) {
-        showFirst();
+        showFirstOrKeepLooking();
         return;
     }
     const auto buttons = reachableButtons();
@@ -169,7 +183,7 @@ void KeyboardFocus::move(Direction direction) {
 void KeyboardFocus::activate() {
     Button* now = current();
     if (!now) {
-        showFirst();
+        showFirstOrKeepLooking();
         return;
     }
     // As a press and release on it would: the button is selected, then clicked.
@@ -181,7 +195,15 @@ void KeyboardFocus::processFrame() {
     Canvas::followCameras();
     if (Button* b = current(); b && !reachable(*b)) hide();
     // The pointer takes over from the keys.
-    if (Input::getMouseButtonDown(0)) hide();
+    auto& s = focus();
+    if (Input::getMouseButtonDown(0)) {
+        hide();
+        s.lookingFrames = 0;
+    } else if (s.lookingFrames > 0 && !current()) {
+        // A key found nothing a moment ago: the first button that comes within reach takes the focus.
+        --s.lookingFrames;
+        showFirst();
+    }
 
     static constexpr std::pair<Key, Direction> kArrows[] = {
         {Key::Left, Direction::Left}, {Key::Right, Direction::Right}, {Key::Up, Direction::Up}, {Key::Down, Direction::Down}};

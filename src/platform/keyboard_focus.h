@@ -3,7 +3,9 @@
 // their direction, Enter (or the gamepad's A while the focus shows) clicks it, and Space (or A with
 // no focus) is a tap in the play field. The focus shows from the first arrow or Enter press and goes
 // when the pointer takes over (a press of the mouse or a finger) or its button can no longer be
-// pressed (hidden, covered by a pop-up, its scene gone). The pointer's own paths stay as they are.
+// pressed (hidden, covered by a pop-up, its scene gone). A key that finds no button to show the
+// focus on (a pop-up still sliding in) keeps looking for a second: the first button that comes
+// within reach then shows it. The pointer's own paths stay as they are.
 #pragma once
 
 #include <functional>
@@ -51,7 +53,8 @@ public:
 private:
     static void move(Direction direction);
     static void activate();
-    static void showFirst();
+    static bool showFirst();
+    static void showFirstOrKeepLooking();
 };
 
 }  // namespace platform

@@ -155,6 +155,52 @@ TEST_F(KeyboardFocusTest, ButtonsThatCannotBePressedAreSkippedAndLoseTheFocus) {
     EXPECT_TRUE(clicks.empty()) << "Enter without a focus does not click";
 }
 
+// A pop-up sliding in: its dimmer covers the screen at once, its button comes from above the top
+// edge. The arrow pressed before the button is in reach shows the focus on it once it is.
+TEST_F(KeyboardFocusTest, AKeyPressedWhileAPopUpSlidesInFocusesItsButtonOnceItIsInReach) {
+    button("Behind", {0, -0.3f});
+    auto& popup = engine.createObject("Popup").addComponent<platform::Canvas>();
+    popup.setSortingOrder(10);
+    auto& dimmerObject = engine.createObject("Dimmer", &popup.gameObject());
+    auto& dimmer = dimmerObject.addComponent<platform::Image>();
+    dimmer.setColor({0, 0, 0, 0.6f});
+    dimmer.setRaycastTarget(true);
+    dimmer.rectTransform().setSizeDelta({1.2f, 2.0f});
+    Button& ok = button("Ok", {0, 1.5f}, &popup);
+    step();
+    key(Key::Down);
+    EXPECT_EQ(focused(), "") << "nothing in reach yet";
+    int frames = 0;
+    for (; frames < 40 && focused().empty(); ++frames) {
+        const auto p = ok.gameObject().transform().localPosition();
+        ok.gameObject().transform().setLocalPosition({p.x, p.y - 0.05f, p.z});
+        step();
+    }
+    EXPECT_EQ(focused(), "Ok") << "the button in reach takes the focus without another key";
+    EXPECT_GT(frames, 5);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeyboardFocusTest, AKeyThatFoundNothingStopsLookingAfterASecondOrAtAPointerPress) {
+    auto& popup = engine.createObject("Popup").addComponent<platform::Canvas>();
+    popup.setSortingOrder(10);
+    Button& late = button("Late", {0, 1.5f}, &popup);
+    step();
+    key(Key::Up);
+    step(70);
+    late.gameObject().transform().setLocalPosition({0, 0.2f, 0});
+    step(3);
+    EXPECT_EQ(focused(), "") << "a button arriving long after the key does not take the focus";
+
+    late.gameObject().transform().setLocalPosition({0, 1.5f, 0});
+    step();
+    key(Key::Up);
+    tap(0.3f, -0.6f);
+    late.gameObject().transform().setLocalPosition({0, 0.2f, 0});
+    step(3);
+    EXPECT_EQ(focused(), "") << "the pointer took over: the keys' look-out ends";
+}
+
 TEST_F(KeyboardFocusTest, APointerPressHidesTheFocus) {
     button("Play", {0, 0});
     step();
