@@ -248,6 +248,9 @@ void SdlRenderer::drawPicture(const std::shared_ptr<const Texture>& texture, Rec
     const float density = std::max(local.w * view.scaleX / region.w, local.h * view.scaleY / region.h) * enlarged;
     const SdlTextureCache::Picture picture = textures_.picture(texture, density);
     if (!picture.texture) return;
+    // An opaque picture at full opacity replaces what lies under it: nothing there to read and blend.
+    const bool replaces = picture.opaque && byte(color.a) == 255;
+    SDL_SetTextureBlendMode(picture.texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect source = picture.source(region);
     drawQuadScaled(picture.texture, &source, local, transform, scale, color, view, flipX, flipY);
 }

@@ -44,6 +44,7 @@ bool SdlSplash::draw(const SDL_Rect& box, double elapsed) {
             const SDL_Rect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
             const SDL_Rect source = copy.source(Rect{static_cast<float>(source_.x), static_cast<float>(source_.y),
                                                      static_cast<float>(source_.w), static_cast<float>(source_.h)});
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // fading, even if the game drew it opaque
             SDL_SetTextureColorMod(t, 255, 255, 255);
             SDL_SetTextureAlphaMod(t, a8);
             SDL_RenderCopy(r, t, &source, &dst);
