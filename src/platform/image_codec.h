@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +16,20 @@ struct DecodedImage {
     std::vector<std::uint8_t> rgba;
 };
 
+// RGBA pixels, top row first, `pitch` bytes from one row to the next: a decoded picture or a
+// decoder's own buffer alike.
+struct PictureView {
+    const std::uint8_t* rgba = nullptr;
+    int width = 0, height = 0;
+    int pitch = 0;
+};
+
 // Empty (and a log line) on failure.
 std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
 // The picture of a PNG (or any format SDL2_image reads) file; nullopt when it cannot be read.
 std::optional<DecodedImage> decodeImageFile(const std::string& path);
+// The same picture handed to `use` in the decoder's own buffer (valid during the call only), for
+// readers that keep less than the whole picture; false when it cannot be read.
+bool readImageFile(const std::string& path, const std::function<void(PictureView)>& use);
 
 }  // namespace platform

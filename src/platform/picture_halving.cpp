@@ -66,15 +66,34 @@ bool isOpaque(PictureView picture) {
     return true;
 }
 
+DecodedImage copyOf(PictureView picture) {
+    DecodedImage image;
+    if (!picture.rgba || picture.width <= 0 || picture.height <= 0) return image;
+    image.width = picture.width;
+    image.height = picture.height;
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    image.rgba.resize(row * picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.rgba + static_cast<std::ptrdiff_t>(y) * picture.pitch, row,
+                    image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row));
+    return image;
+}
+
+// The first halving reads the decoder's buffer itself: the whole picture is never copied.
 std::optional<ReducedPicture> decodeReduced(const std::string& path, int halvings) {
-    std::optional<DecodedImage> full = decodeImageFile(path);
-    if (!full) return std::nullopt;
     ReducedPicture out;
-    out.opaque = isOpaque(viewOf(*full));
-    DecodedImage image = std::move(*full);
-    for (; out.halvings < halvings && std::min(image.width, image.height) > 1; ++out.halvings)
-        image = halvePicture(viewOf(image));
-    static_cast<DecodedImage&>(out) = std::move(image);
+    const bool read = readImageFile(path, [&](PictureView full) {
+        out.opaque = isOpaque(full);
+        const auto canHalve = [&](int w, int h) { return out.halvings < halvings && std::min(w, h) > 1; };
+        if (!canHalve(full.width, full.height)) {
+            static_cast<DecodedImage&>(out) = copyOf(full);
+            return;
+        }
+        DecodedImage image = halvePicture(full);
+        for (++out.halvings; canHalve(image.width, image.height); ++out.halvings) image = halvePicture(viewOf(image));
+        static_cast<DecodedImage&>(out) = std::move(image);
+    });
+    if (!read) return std::nullopt;
     return out;
 }
 

@@ -15,14 +15,9 @@ namespace platform {
 int halvingsFor(float density);
 constexpr int kMaxHalvings = 3;
 
-// RGBA pixels, top row first, `pitch` bytes from one row to the next: a decoded picture or an
-// SDL surface's pixels alike.
-struct PictureView {
-    const std::uint8_t* rgba = nullptr;
-    int width = 0, height = 0;
-    int pitch = 0;
-};
 PictureView viewOf(const DecodedImage& picture);
+// The pixels of a view, packed.
+DecodedImage copyOf(PictureView picture);
 
 // Each pixel of the copy is the average of a 2×2 block of the source (fewer on an odd edge),
 // its colour weighted by alpha, so transparent pixels do not darken the outlines they border.

@@ -1,8 +1,12 @@
 // Halved copies of pictures: alpha-weighted 2×2 averages (outlines keep their colour next to
 // transparent pixels), odd edges, and how many halvings a drawing density allows.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/picture_halving.h"
+#include "platform/render.h"
 
 namespace {
 
@@ -47,6 +51,27 @@ TEST(PictureHalvingTest, RowsAreReadThroughTheirPitch) {
     EXPECT_TRUE(platform::isOpaque({padded.data(), 2, 2, 12}));
     EXPECT_FALSE(platform::isOpaque(platform::viewOf(picture(1, 1, {1, 2, 3, 254}))));
     EXPECT_FALSE(platform::isOpaque({}));
+}
+
+TEST(PictureHalvingTest, AFileIsHalvedNoFurtherThanOnePixelAndSaysWhetherItWasSeeThrough) {
+    const auto path = std::filesystem::temp_directory_path() / ("quillmoor-halving-" + std::to_string(::getpid()) + ".png");
+    auto picture = platform::Texture2D::create(2, 2);
+    picture->fill({0, 0, 0, 0});
+    picture->setPixel(0, 0, {1, 0, 0, 1});
+    ASSERT_TRUE(picture->writePng(path.string()));
+
+    const auto reduced = platform::decodeReduced(path.string(), 3);
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(reduced->halvings, 1);  // 2×2 → 1×1, then no further
+    EXPECT_EQ(reduced->rgba, (std::vector<std::uint8_t>{255, 0, 0, 64}));
+    EXPECT_FALSE(reduced->opaque);
+
+    const auto whole = platform::decodeReduced(path.string(), 0);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, 2);
+    EXPECT_EQ(whole->halvings, 0);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(platform::decodeReduced(path.string(), 1));
 }
 
 struct Halvings {

@@ -5,6 +5,7 @@
 
 #include "platform/image_codec.h"
 #include "platform/log.h"
+#include "platform/picture_halving.h"
 
 namespace platform {
 namespace {
@@ -65,28 +66,27 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
     return std::move(buffer.bytes);
 }
 
-std::optional<DecodedImage> decodeImageFile(const std::string& path) {
+bool readImageFile(const std::string& path, const std::function<void(PictureView)>& use) {
     // Pictures are decoded on workers as well as on the main thread. SDL shares one refcounted
     // description per pixel format between threads under its own lock; holding the RGBA one for
     // the whole run keeps it from being made on one thread and freed on another at each picture.
     static SDL_PixelFormat* const kRgba = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return std::nullopt;
+    if (!loaded) return false;
     // PNGs with alpha come out in this layout already: no second copy of the picture then.
     SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
                             ? loaded
                             : (kRgba ? SDL_ConvertSurface(loaded, kRgba, 0) : nullptr);
     if (rgba != loaded) SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    DecodedImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+    if (!rgba) return false;
+    use({static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch});
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+std::optional<DecodedImage> decodeImageFile(const std::string& path) {
+    DecodedImage image;
+    if (!readImageFile(path, [&](PictureView picture) { image = copyOf(picture); })) return std::nullopt;
     return image;
 }
 
