@@ -121,7 +121,7 @@ describe('the browser build', { skip }, () => {
   // thresholds lowered in the save, an autoplayed run changes stage early: while the next stage's
   // package fails and is then held back the closed clouds wait, and once it is in the stage shows
   // whole.
-  test('a stage fetched while playing: the change waits for it, then shows it', { timeout: 600000 }, async () => {
+  test('a stage fetched while playing: the change waits for it, then shows it', { timeout: 900000 }, async () => {
     const { context, page, errors } = await openPhone(browser, phones[0]);
     try {
       await acceptTermsAndKeep(page);
@@ -141,11 +141,12 @@ describe('the browser build', { skip }, () => {
         if (attempts === 1) route.abort();
         else held = route;
       });
-      // Autoplayed in frames of 1/60 s, so it plays as well however slowly the page draws.
-      await page.goto(address('&autoplay&fixed'));
+      // Autoplayed in frames of 1/60 s, so it plays as well however slowly the page draws, on a
+      // screen of a quarter of the pixels (software drawing takes half the time).
+      await page.goto(`${url}?seed=1&trace&size=540x960&autoplay&fixed`);
       await waitForEvent(page, 'spawn', {}, 60000);
       // The run reaches its first threshold; the change waits with the clouds closed.
-      await waitFor(page, () => Module.quillmoor.trace.some((e) => e.e === 'sound' && e.key === 'plane'), null, 240000);
+      await waitFor(page, () => Module.quillmoor.trace.some((e) => e.e === 'sound' && e.key === 'plane'), null, 480000);
       const planeFrame = await page.evaluate(() => Module.quillmoor.frames.count);
       // The plane leaves the screen 63 frames later; then the change would be carried out.
       await waitFor(page, (f) => Module.quillmoor.frames.count > f + 100, planeFrame, 120000);
