@@ -161,6 +161,8 @@ describe('the browser build', { skip }, () => {
       assert.ok(colours > 150, `the new stage's screenshot holds only ${colours} colours`);
       assert.equal(await magentaShare(page), 0, 'placeholders on the new stage');
       await waitFor(page, () => Module.quillmoor.moreContent === 'ready', null, 120000);
+      assert.deepEqual(await page.evaluate(() => Module.quillmoor.later.map((p) => p.state).filter((s) => s !== 'ready')), [],
+        'every later package in once the page says so');
       const sizes = await page.evaluate(() => Module.quillmoor.later.map((p) => ({ script: p.script, state: p.state,
         ms: Math.round(p.readyMs - p.startMs) })));
       console.log('later packages:', JSON.stringify(sizes));

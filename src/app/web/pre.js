@@ -198,9 +198,11 @@ var quillmoorPage = (function () {
     var script = document.createElement('script');
     script.src = later.script;
     script.onload = function () {
-      var wait = setInterval(function () {
+      clearInterval(later.wait);
+      later.wait = setInterval(function () {
         if (!FS.analyzePath(later.marker).exists) return;
-        clearInterval(wait);
+        clearInterval(later.wait);
+        if (later.state !== 'loading') return;
         later.state = 'ready';
         later.readyMs = performance.now();
         if (later.emptyCache && Module._quillmoor_resources_changed) Module._quillmoor_resources_changed();
@@ -218,6 +220,8 @@ var quillmoorPage = (function () {
     if (later.state !== 'loading') return;
     later.state = 'failed';
     later.failures = (later.failures || 0) + 1;
+    // One watcher a package: the failed attempt's stops, the next attempt starts its own.
+    clearInterval(later.wait);
     if (later.element) later.element.remove();
     page.showMessage('Some pictures are slow to come: the game asks for them again.');
     setTimeout(function () {
