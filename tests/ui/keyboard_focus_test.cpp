@@ -63,6 +63,17 @@ protected:
         b.addListener([this, name] { clicks.push_back(name); });
         return b;
     }
+    // A pop-up's canvas in front of the others, its dimmer catching presses over `dimmed` (world
+    // units, centred).
+    platform::Canvas& popUp(Vec2 dimmed) {
+        auto& popup = engine.createObject("Popup").addComponent<platform::Canvas>();
+        popup.setSortingOrder(10);
+        auto& dimmer = engine.createObject("Dimmer", &popup.gameObject()).addComponent<platform::Image>();
+        dimmer.setColor({0, 0, 0, 0.6f});
+        dimmer.setRaycastTarget(true);
+        dimmer.rectTransform().setSizeDelta(dimmed);
+        return popup;
+    }
     void key(Key k) {
         InputState::keyDown(k);
         step();
@@ -133,13 +144,7 @@ TEST_F(KeyboardFocusTest, ButtonsThatCannotBePressedAreSkippedAndLoseTheFocus) {
     EXPECT_EQ(focused(), "Middle") << "a button that is not interactable is not a stop";
 
     // A pop-up's dimmer in front of the middle: the focus goes, and comes back on what can be pressed.
-    auto& popup = engine.createObject("Popup").addComponent<platform::Canvas>();
-    popup.setSortingOrder(10);
-    auto& dimmerObject = engine.createObject("Dimmer", &popup.gameObject());
-    auto& dimmer = dimmerObject.addComponent<platform::Image>();
-    dimmer.setColor({0, 0, 0, 0.6f});
-    dimmer.setRaycastTarget(true);
-    dimmer.rectTransform().setSizeDelta({0.3f, 0.3f});
+    auto& popup = popUp({0.3f, 0.3f});
     button("Close", {0, 0.4f}, &popup);
     step();
     EXPECT_EQ(focused(), "");
@@ -159,13 +164,7 @@ TEST_F(KeyboardFocusTest, ButtonsThatCannotBePressedAreSkippedAndLoseTheFocus) {
 // edge. The arrow pressed before the button is in reach shows the focus on it once it is.
 TEST_F(KeyboardFocusTest, AKeyPressedWhileAPopUpSlidesInFocusesItsButtonOnceItIsInReach) {
     button("Behind", {0, -0.3f});
-    auto& popup = engine.createObject("Popup").addComponent<platform::Canvas>();
-    popup.setSortingOrder(10);
-    auto& dimmerObject = engine.createObject("Dimmer", &popup.gameObject());
-    auto& dimmer = dimmerObject.addComponent<platform::Image>();
-    dimmer.setColor({0, 0, 0, 0.6f});
-    dimmer.setRaycastTarget(true);
-    dimmer.rectTransform().setSizeDelta({1.2f, 2.0f});
+    auto& popup = popUp({1.2f, 2.0f});
     Button& ok = button("Ok", {0, 1.5f}, &popup);
     step();
     key(Key::Down);
