@@ -20,7 +20,11 @@ void PicturePreloader::setEnabled(bool on) {
 void PicturePreloader::request(const std::shared_ptr<const Texture>& texture) {
     if (!enabled_ || !texture || texture->sourcePath().empty()) return;
     std::unique_lock lock(mutex_);
-    if (jobs_.count(texture->id()) || handedOver_.count(texture->id())) return;
+    if (jobs_.count(texture->id())) return;
+    if (handedOver_.count(texture->id())) {
+        heldRequests_.push_back(texture->id());
+        return;
+    }
     auto job = std::make_shared<Job>();
     job->texture = texture;
     jobs_.emplace(texture->id(), job);
@@ -52,6 +56,12 @@ void PicturePreloader::work() {
         decoded_.notify_all();
     }
     working_ = false;
+}
+
+void PicturePreloader::takeHeldRequests(std::vector<std::uint64_t>& into) {
+    std::lock_guard lock(mutex_);
+    into.insert(into.end(), heldRequests_.begin(), heldRequests_.end());
+    heldRequests_.clear();
 }
 
 void PicturePreloader::handedOver(std::uint64_t textureId) {
@@ -116,6 +126,7 @@ void PicturePreloader::clear() {
     jobs_.clear();
     order_.clear();
     handedOver_.clear();
+    heldRequests_.clear();
     working_ = false;
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/picture_halving.h"
 #include "platform/render.h"
@@ -48,7 +49,10 @@ public:
     // Queues the picture of a file texture for decoding (once: a picture already asked for, or
     // marked as on the renderer's side, is not decoded again).
     void request(const std::shared_ptr<const Texture>& texture);
-    // The renderer holds its own copy of the picture: requests for it are ignored until forget().
+    // Ids of pictures the renderer holds that were asked for again since the last call, so it keeps
+    // them longer (they would otherwise leave after ten idle seconds, just before they are needed).
+    void takeHeldRequests(std::vector<std::uint64_t>& into);
+    // The renderer holds its own copy of the picture: requests for it are not decoded until forget().
     void handedOver(std::uint64_t textureId);
     // The renderer let its copy go: a later request decodes the picture again.
     void forget(std::uint64_t textureId);
@@ -80,6 +84,7 @@ private:
     std::unordered_map<std::uint64_t, std::shared_ptr<Job>> jobs_;  // asked for, by texture id
     std::deque<std::uint64_t> order_;                              // ids in the order asked
     std::unordered_set<std::uint64_t> handedOver_;                 // the renderer holds these
+    std::vector<std::uint64_t> heldRequests_;                      // ...and these were asked for again
     bool working_ = false;
     BackgroundTask worker_;  // last: joined before the rest goes
 };

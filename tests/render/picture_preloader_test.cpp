@@ -116,6 +116,11 @@ TEST_F(PicturePreloaderTest, APictureTheRendererHoldsIsNotDecodedAgainUntilItLet
     preloader.handedOver(texture->id());
     preloader.request(texture);
     EXPECT_FALSE(preloader.take(*texture));
+    std::vector<std::uint64_t> held;
+    preloader.takeHeldRequests(held);
+    EXPECT_EQ(held, std::vector<std::uint64_t>{texture->id()}) << "asked for again: the renderer keeps it longer";
+    preloader.takeHeldRequests(held);
+    EXPECT_EQ(held.size(), 1u) << "each request told once";
     preloader.forget(texture->id());
     preloader.request(texture);
     EXPECT_TRUE(preloader.take(*texture));
@@ -197,6 +202,22 @@ TEST_F(PicturePreloaderUploadTest, APictureDrawnBeforeItsLastBandIsDrawnWhole) {
     step();
     EXPECT_TRUE(testing_support::near(pixelAt({0, 0.5f}), kRed));
     EXPECT_TRUE(testing_support::near(pixelAt({0, -0.5f}), kBlue)) << "the bottom band was still to go";
+}
+
+TEST_F(PicturePreloaderUploadTest, APictureAskedForAgainWhileHeldStaysPastTheIdleTime) {
+    addCamera();
+    auto texture = files.picture("again", 20, 20, kRed, kRed);
+    auto& o = engine.createObject("picture");
+    auto& sprite = o.addComponent<platform::SpriteRenderer>(
+        platform::Sprite::fromTexture(texture, {0.5f, 0.5f}, 10.0f, "again"));
+    step();
+    EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), kRed));  // drawn: held by the renderer
+    const std::size_t drawn = cache().size();
+    sprite.setEnabled(false);
+    PicturePreloader::instance().request(texture);  // wanted again soon (clouds before a stage change)
+    cache().uploadAhead();
+    step(720);  // twelve idle seconds
+    EXPECT_EQ(cache().size(), drawn);
 }
 
 }  // namespace

@@ -197,6 +197,11 @@ void SdlTextureCache::purge(long frame, long idleFrames) {
 }
 
 void SdlTextureCache::uploadAhead() {
+    PicturePreloader::instance().takeHeldRequests(heldRequests_);
+    for (std::uint64_t id : heldRequests_)
+        if (auto it = entries_.find(id); it != entries_.end())
+            it->second.lastUsed = std::max(it->second.lastUsed, frame_ + kHeldFrames);
+    heldRequests_.clear();
     std::size_t spent = 0;  // in bytes of texture made; a byte filled costs a quarter of that
     while (spent < kUploadBytesPerFrame) {
         if (!upload_) {

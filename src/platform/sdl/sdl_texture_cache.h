@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/picture_halving.h"
 #include "platform/render.h"
@@ -97,6 +98,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     SDL_Texture* white_ = nullptr;
     std::optional<Upload> upload_;
+    std::vector<std::uint64_t> heldRequests_;  // asked for again while held: kept a minute more
     std::atomic<bool> trimming_{false};
     BackgroundTask trimmer_;  // after what it uses: joined first
 };
