@@ -35,10 +35,13 @@ Vec3 Transform::position() const {
     constexpr int kDeepest = 16;
     const Transform* chain[kDeepest];
     int depth = 0;
+    std::uint64_t changes = 0;
     for (const Transform* t = this; t; t = t->parent()) {
         if (depth == kDeepest) return positionUnder(localPosition_, *p);
         chain[depth++] = t;
+        changes += t->changes_;
     }
+    if (worldLinks_ == links_ && worldChanges_ == changes) return worldPosition_;
     const Transform& root = *chain[depth - 1];
     Vec3 position = root.localPosition_;
     float rotation = root.localRotation_;
@@ -51,20 +54,31 @@ Vec3 Transform::position() const {
         rotation = rotation + t.localRotation_;
         scale = {scale.x * t.localScale_.x, scale.y * t.localScale_.y, scale.z * t.localScale_.z};
     }
+    worldPosition_ = position;
+    worldChanges_ = changes;
+    worldLinks_ = links_;
     return position;
 }
 
-void Transform::setPosition(Vec3 world) {
+void Transform::setPosition(Vec3 world) { setPose(world, false, 0); }
+
+void Transform::setPose(Vec3 world, bool turn, float worldDegrees) {
     const Transform* p = parent();
     if (!p) {
-        setLocalPosition(world);
+        localPosition_ = world;
+        if (turn) localRotation_ = worldDegrees;
+        touch();
         return;
     }
+    // The parent asked once for both (setRotation asks it the same).
     const Vec3 pp = p->position();
     const Vec3 ps = p->lossyScale();
-    const Vec2 unrotated = rotate(Vec2{world.x - pp.x, world.y - pp.y}, -p->rotation());
+    const float pr = p->rotation();
+    const Vec2 unrotated = rotate(Vec2{world.x - pp.x, world.y - pp.y}, -pr);
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    setLocalPosition({safeDiv(unrotated.x, ps.x), safeDiv(unrotated.y, ps.y), safeDiv(world.z - pp.z, ps.z)});
+    localPosition_ = {safeDiv(unrotated.x, ps.x), safeDiv(unrotated.y, ps.y), safeDiv(world.z - pp.z, ps.z)};
+    if (turn) localRotation_ = worldDegrees - pr;
+    touch();
 }
 
 float Transform::rotation() const {
@@ -176,6 +190,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         self = engine_->releaseRoot(*this);
     }
     parent_ = parent;
+    ++Transform::links_;
     if (parent) {
         persistent_ = false;
         parent->children_.push_back(std::move(self));

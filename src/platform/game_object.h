@@ -33,6 +33,8 @@ public:
     void setPosition(Vec3 world);
     float rotation() const;  // world z rotation in degrees
     void setRotation(float worldDegrees);
+    // setPosition then, when `turn`, setRotation, as one change (for the physics' write-back).
+    void setPose(Vec3 world, bool turn, float worldDegrees);
     Vec3 lossyScale() const;
 
     Vec2 transformPoint(Vec2 local) const;
@@ -58,6 +60,13 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     std::uint64_t changes_ = 0;
+    // The world position as last worked out, and what the chain looked like then: the sum of the
+    // change counts from here to the root (each only grows, so the sum changes with any set
+    // along a chain) and the re-parenting count (the chain itself is the same while it stands).
+    mutable Vec3 worldPosition_{};
+    mutable std::uint64_t worldChanges_ = 0;
+    mutable std::uint64_t worldLinks_ = 0;  // 0: never worked out
+    static inline std::uint64_t links_ = 1;  // bumped by every re-parenting
 };
 
 // Base of everything attached to an object. Backends override the hooks to keep their own

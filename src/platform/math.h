@@ -51,7 +51,11 @@ constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 inline Vec2 rotate(Vec2 v, float degrees) {
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    const float radians = degrees * kDegToRad;
+    // Most objects are not turned: cos(±0) is 1 and sin(±0) is ±0 exactly, with no call to work
+    // them out (the products and sums below stay as they are, for the same result to the bit).
+    const float c = radians == 0 ? 1.0f : std::cos(radians);
+    const float s = radians == 0 ? radians : std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

@@ -27,7 +27,9 @@ void placeLight(GameObject& spot, float y) {
 
 void turn(GameObject& spot, float degrees) {
     float angle = spot.transform().localRotation() + degrees;
-    angle = std::fmod(angle, 360.0f);  // bounded, so float precision holds over long runs
+    // Bounded, so float precision holds over long runs (within a turn it is already its own
+    // remainder: the division is only made when it would change something).
+    if (!(std::fabs(angle) < 360.0f)) angle = std::fmod(angle, 360.0f);
     spot.transform().setLocalRotation(angle);
 }
 }  // namespace

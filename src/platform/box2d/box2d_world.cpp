@@ -700,13 +700,8 @@ void Box2dWorld::writeBack() {
         if (p != r.syncedPosition || angle != r.syncedAngle) {
             Transform& t = r.object->transform();
             const Vec2 world = toUnits(p);
-            if (!t.parent()) {
-                t.setLocalPosition({world.x, world.y, t.localPosition().z});
-                if (angle != r.syncedAngle) t.setLocalRotation(angle * kRadToDeg);
-            } else {
-                t.setPosition({world.x, world.y, t.position().z});
-                if (angle != r.syncedAngle) t.setRotation(angle * kRadToDeg);
-            }
+            const float z = t.parent() ? t.position().z : t.localPosition().z;
+            t.setPose({world.x, world.y, z}, angle != r.syncedAngle, angle * kRadToDeg);
             r.syncedPosition = p;
             r.syncedAngle = angle;
             r.stamp = stampOf(*r.object);
