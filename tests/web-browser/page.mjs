@@ -16,12 +16,12 @@ const types = {
   '.data': 'application/octet-stream', '.png': 'image/png',
 };
 
-// Serves the built page; nothing outside build/web/ is reachable.
-export async function startServer() {
+// Serves the built page (or another folder's, e.g. build/web-bare/); nothing outside it is reachable.
+export async function startServer(dir = webDir, home = 'quillmoor.html') {
   const server = createServer(async (request, reply) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
-    const file = path.resolve(webDir, name || 'quillmoor.html');
-    if (!file.startsWith(webDir + path.sep)) { reply.writeHead(403).end(); return; }
+    const file = path.resolve(dir, name || home);
+    if (!file.startsWith(dir + path.sep)) { reply.writeHead(403).end(); return; }
     try {
       if (!(await stat(file)).isFile()) throw new Error('not a file');
       reply.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
@@ -31,7 +31,7 @@ export async function startServer() {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/quillmoor.html` };
+  return { server, url: `http://127.0.0.1:${server.address().port}/${home}` };
 }
 
 export function chromiumPath() {
@@ -135,3 +135,31 @@ export async function screenshotColours(page, file) {
     return seen.size;
   });
 }
+
+// The page's frames as the browser shows them: every requestAnimationFrame timestamp from the
+// page's start, kept in the page (set up before it loads).
+export async function watchFrames(page) {
+  await page.addInitScript(() => {
+    window.quillmoorStamps = [];
+    const tick = (t) => { window.quillmoorStamps.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+}
+
+export const framesShown = (page) => page.evaluate(() => window.quillmoorStamps.length);
+
+// The intervals between the frames shown since `from` (a framesShown count), in milliseconds.
+export const frameIntervals = (page, from) => page.evaluate((f) => {
+  const s = window.quillmoorStamps.slice(f);
+  return s.slice(1).map((t, i) => t - s[i]);
+}, from);
+
+const sorted = (xs) => [...xs].sort((a, b) => a - b);
+const round = (x) => Math.round(x * 100) / 100;
+// The median and 90th percentile of a list of times, rounded to 0.01 ms.
+export function spread(xs) {
+  const s = sorted(xs);
+  if (!s.length) return { median: NaN, p90: NaN };
+  return { median: round(s[Math.floor(s.length / 2)]), p90: round(s[Math.min(s.length - 1, Math.floor(s.length * 0.9))]) };
+}
+export const fps = (intervals) => round(1000 / spread(intervals).median);
