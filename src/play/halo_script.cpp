@@ -1,5 +1,6 @@
 #include "play/halo_script.h"
 
+#include "platform/picture_preloader.h"
 #include "platform/resources.h"
 #include "state/variables.h"
 
@@ -11,6 +12,7 @@ void HaloScript::awake() {
     sprite0 = platform::Resources::load(folder + "01");
     sprite1 = platform::Resources::load(folder + "02");
     sprite2 = platform::Resources::load(folder + "03");
+    for (const auto* sprite : {&sprite0, &sprite1, &sprite2}) platform::preloadPicture(*sprite);  // the first swing shows them
     if (haloBack) haloBack->setEnabled(false);
     if (haloFront) haloFront->setEnabled(false);
 }

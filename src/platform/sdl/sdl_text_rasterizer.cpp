@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <vector>
 
 #include "platform/log.h"
@@ -55,33 +58,63 @@ std::vector<std::string> wrapLine(TTF_Font* font, const std::string& line, int w
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
-// Blends a rendered glyph run (white letters, alpha coverage) of colour `c` into `dst` at (x, y).
+// Blends a rendered glyph run (white letters, alpha coverage) of colour `c` into `dst` at (x, y),
+// "over" in whole numbers: a banner's few texts in one frame must not cost a frame.
 void blendInto(std::vector<std::uint8_t>& dst, int dw, int dh, SDL_Surface* src, int x, int y, Color c) {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!s) return;
-    const std::uint8_t r = channel(c.r), g = channel(c.g), b = channel(c.b);
-    for (int sy = 0; sy < s->h; ++sy) {
-        const int ty = y + sy;
-        if (ty < 0 || ty >= dh) continue;
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(sy) * s->pitch;
-        for (int sx = 0; sx < s->w; ++sx) {
-            const int tx = x + sx;
-            if (tx < 0 || tx >= dw) continue;
-            const float a = row[sx * 4 + 3] / 255.0f;
-            if (a <= 0) continue;
-            std::uint8_t* d = &dst[(static_cast<std::size_t>(ty) * dw + tx) * 4];
-            const float da = d[3] / 255.0f;
-            const float oa = a + da * (1 - a);
-            auto mix = [&](std::uint8_t src8, std::uint8_t dst8) {
-                return static_cast<std::uint8_t>(std::lround((src8 * a + dst8 * da * (1 - a)) / (oa > 0 ? oa : 1)));
-            };
-            d[0] = mix(r, d[0]);
-            d[1] = mix(g, d[1]);
-            d[2] = mix(b, d[2]);
-            d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+    SDL_Surface* converted = nullptr;
+    if (src->format->BytesPerPixel != 4 || src->format->Amask == 0) {
+        converted = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!converted) return;
+        src = converted;
+    }
+    const Uint32 amask = src->format->Amask;
+    const int ashift = src->format->Ashift;
+    const std::uint32_t rgb[3] = {channel(c.r), channel(c.g), channel(c.b)};
+    const int x0 = std::max(0, -x), x1 = std::min(src->w, dw - x);
+    const int y0 = std::max(0, -y), y1 = std::min(src->h, dh - y);
+    for (int sy = y0; sy < y1; ++sy) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                          static_cast<std::ptrdiff_t>(sy) * src->pitch);
+        std::uint8_t* d = &dst[(static_cast<std::size_t>(y + sy) * dw + x + x0) * 4];
+        for (int sx = x0; sx < x1; ++sx, d += 4) {
+            const std::uint32_t a = (row[sx] & amask) >> ashift;
+            if (a == 0) continue;
+            if (a == 255 || d[3] == 0) {
+                d[0] = static_cast<std::uint8_t>(rgb[0]);
+                d[1] = static_cast<std::uint8_t>(rgb[1]);
+                d[2] = static_cast<std::uint8_t>(rgb[2]);
+                d[3] = static_cast<std::uint8_t>(a);
+                continue;
+            }
+            // Out alpha and colours scaled by 255 * 255, rounded to the nearest.
+            const std::uint32_t below = d[3] * (255 - a);  // what shows through, times 255
+            const std::uint32_t out = a * 255 + below;      // out alpha times 255
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<std::uint8_t>((rgb[k] * a * 255 + d[k] * below + out / 2) / out);
+            d[3] = static_cast<std::uint8_t>((out + 127) / 255);
         }
     }
-    SDL_FreeSurface(s);
+    if (converted) SDL_FreeSurface(converted);
+}
+
+// The bytes of a font file, read once for the whole program: FreeType reads a face from a file
+// in many small seeks, which cost more than drawing the letters.
+std::shared_ptr<const std::string> fontBytes(const std::string& file) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const std::string>> files;
+    const std::lock_guard lock(mutex);
+    if (auto it = files.find(file); it != files.end()) return it->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return nullptr;
+    files.emplace(file, bytes);
+    return bytes;
+}
+
+// FreeType's faces are made and closed on its one library: one thread at a time.
+std::mutex& facesMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 }  // namespace
@@ -92,7 +125,7 @@ SdlTextRasterizer::SdlTextRasterizer() {
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    closeFonts();
     if (ready_) TTF_Quit();
 }
 
@@ -115,27 +148,48 @@ std::string SdlTextRasterizer::fontFile(const std::string& weight) {
     return {};
 }
 
+void SdlTextRasterizer::closeFonts() {
+    const std::lock_guard lock(facesMutex());
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+const std::string& SdlTextRasterizer::fontFileOf(const std::string& weight) {
+    auto it = files_.find(weight);
+    if (it == files_.end()) it = files_.emplace(weight, fontFile(weight)).first;
+    return it->second;
+}
+
 TTF_Font* SdlTextRasterizer::font(const std::string& file, int pixelSize, int outline) {
     const auto key = std::make_tuple(file, pixelSize, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (fonts_.size() >= kMaxOpenFonts) {
-        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
+    if (fonts_.size() >= kMaxOpenFonts) closeFonts();
+    const auto bytes = fontBytes(file);
+    if (!bytes) {
+        logWarningOnce("cannot read the font " + file);
+        return nullptr;
     }
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    TTF_Font* f = nullptr;
+    {
+        const std::lock_guard lock(facesMutex());
+        // The bytes stay for the whole program: the face reads its letters from them as drawn.
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
+        if (f) {
+            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+            if (outline > 0) TTF_SetFontOutline(f, outline);  // its stroker is made on the library too
+        }
+    }
     if (!f) {
         logWarningOnce("cannot open the font " + file + ": " + TTF_GetError());
         return nullptr;
     }
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    if (outline > 0) TTF_SetFontOutline(f, outline);
     fonts_[key] = f;
     return f;
 }
 
 std::shared_ptr<Texture> SdlTextRasterizer::rasterize(const std::string& text, const TextStyle& style) {
     if (!ready_ || text.empty()) return nullptr;
-    const std::string file = fontFile(style.weight);
+    const std::string& file = fontFileOf(style.weight);
     if (file.empty()) return nullptr;
     const int px = std::clamp(style.pixelSize, 1, 1000);
     TTF_Font* fill = font(file, px, 0);

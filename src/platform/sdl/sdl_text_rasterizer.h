@@ -42,8 +42,11 @@ public:
 
 private:
     TTF_Font* font(const std::string& file, int pixelSize, int outline);
+    void closeFonts();
+    const std::string& fontFileOf(const std::string& weight);
 
     bool ready_ = false;
+    std::map<std::string, std::string> files_;  // font file by weight, looked up once
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
 };
 
