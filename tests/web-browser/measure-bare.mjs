@@ -5,14 +5,21 @@
 // Chromium flags may be given in QUILLMOOR_CHROMIUM_FLAGS, as for measure.mjs. A screenshot of
 // each lands in build/web-test-shots/bare-PHONE-MODE.png.
 //   node measure-bare.mjs [seconds a frame, default 10] [modes, default clear,quad,busy] [query]
+//                         [page sizes, default the two phones', e.g. 540x960,1080x1920]
+// GL_CALLS=1 counts the page's WebGL calls a frame (gl-calls.mjs) beside the figures.
 import path from 'node:path';
 import { existsSync, mkdirSync } from 'node:fs';
 import { fps, frameIntervals, framesShown, launch, openPhone, phones, spread, startServer, waitFor, watchFrames, webDir }
   from './page.mjs';
+import { callsPerFrame, countGlCalls, glCalls } from './gl-calls.mjs';
 
 const seconds = Number(process.argv[2] || 10);
 const modes = (process.argv[3] || 'clear,quad,busy').split(',');
 const extra = process.argv[4] || '';
+const pages = process.argv[5]
+  ? process.argv[5].split(',').map((name) => { const [width, height] = name.split('x').map(Number); return { name, width, height }; })
+  : phones;
+const counting = process.env.GL_CALLS === '1';
 const bareDir = path.resolve(webDir, '../web-bare');
 if (!existsSync(path.join(bareDir, 'web_bare.html'))) {
   console.error(`measure-bare: ${bareDir}/web_bare.html is missing: run scripts/web first`);
@@ -24,17 +31,20 @@ mkdirSync(shots, { recursive: true });
 const { server, url } = await startServer(bareDir, 'web_bare.html');
 const browser = await launch();
 try {
-  for (const phone of phones) {
+  for (const phone of pages) {
     for (const mode of modes) {
       const { context, page, errors } = await openPhone(browser, phone);
       await watchFrames(page);
+      if (counting) await countGlCalls(page);
       await page.goto(`${url}?mode=${mode}${extra}`);
       await waitFor(page, () => window.Module && Module.bare && Module.bare.frames > 0);
       await page.waitForTimeout(2000);
       const from = await framesShown(page);
       const drawnFrom = await page.evaluate(() => Module.bare.frames);
+      const callsFrom = await glCalls(page);
       await page.waitForTimeout(seconds * 1000);
       const intervals = await frameIntervals(page, from);
+      const callsTo = await glCalls(page);
       const drawn = await page.evaluate(() => ({ frames: Module.bare.frames, workMs: Module.bare.workMs.slice(-600),
         canvas: [Module.canvas.width, Module.canvas.height] }));
       console.log(JSON.stringify({
@@ -45,6 +55,7 @@ try {
         fps: fps(intervals),
         frameWorkMs: spread(drawn.workMs),
         canvas: drawn.canvas,
+        ...(counting ? { glCallsPerFrame: callsPerFrame(callsFrom, callsTo, drawn.frames - drawnFrom) } : {}),
         errors,
         flags: process.env.QUILLMOOR_CHROMIUM_FLAGS || '',
       }));

@@ -1,10 +1,12 @@
 // The browser build's figures, printed as JSON: time from navigation to the game's first frame,
 // and a busy autoplayed match's frame times from requestAnimationFrame timestamps (with the game's
 // own logic-and-physics time per frame). Run by `scripts/web-test --measure`; extra Chromium
-// flags may be given in QUILLMOOR_CHROMIUM_FLAGS (space separated) to compare drawing set-ups.
+// flags may be given in QUILLMOOR_CHROMIUM_FLAGS (space separated) to compare drawing set-ups;
+// GL_CALLS=1 counts the page's WebGL calls a frame (gl-calls.mjs).
 //   node measure.mjs [seconds of match, default 20] [query added to the address]
 import { fps, frameIntervals, framesShown, launch, openPhone, phones, spread, startServer, waitFor, waitForEvent, watchFrames }
   from './page.mjs';
+import { callsPerFrame, countGlCalls, glCalls } from './gl-calls.mjs';
 
 const seconds = Number(process.argv[2] || 20);
 const extra = process.argv[3] || '';
@@ -16,6 +18,8 @@ try {
   const phone = phones.find((p) => extra.includes(`size=${p.name}`)) || phones[0];
   const { context, page } = await openPhone(browser, phone);
   await watchFrames(page);
+  const counting = process.env.GL_CALLS === '1';
+  if (counting) await countGlCalls(page);
   const size = /(^|&)size=/.test(extra) ? '' : '&size=1080x1920';
   await page.goto(`${url}?seed=1&trace&autoplay${size}${extra}`);
   await waitFor(page, () => window.Module && Module.quillmoor && Module.quillmoor.firstFrameMs > 0);
@@ -25,8 +29,10 @@ try {
   await page.waitForTimeout(3000);
   const from = await framesShown(page);
   const logicFrom = await page.evaluate(() => Module.quillmoor.frames.count);
+  const callsFrom = await glCalls(page);
   await page.waitForTimeout(seconds * 1000);
   const intervals = await frameIntervals(page, from);
+  const callsTo = await glCalls(page);
   const result = await page.evaluate(() => {
     const f = Module.quillmoor.frames;
     return { logicMs: f.logicMs.slice(-600), frameMs: f.frameMs.slice(-600), count: f.count,
@@ -42,6 +48,7 @@ try {
     logicMs: spread(result.logicMs),
     frameWorkMs: spread(result.frameMs),
     canvas: result.canvas,
+    ...(counting ? { glCallsPerFrame: callsPerFrame(callsFrom, callsTo, result.count - logicFrom) } : {}),
     spawns,
     flags: process.env.QUILLMOOR_CHROMIUM_FLAGS || '',
   }));
