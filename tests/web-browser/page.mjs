@@ -156,10 +156,12 @@ export const frameIntervals = (page, from) => page.evaluate((f) => {
 
 const sorted = (xs) => [...xs].sort((a, b) => a - b);
 const round = (x) => Math.round(x * 100) / 100;
-// The median and 90th percentile of a list of times, rounded to 0.01 ms.
+// The median, 90th percentile and mean of a list of times, rounded to 0.01 ms (frame intervals come
+// in whole display refreshes: the mean tells apart set-ups whose medians fall on the same one).
 export function spread(xs) {
   const s = sorted(xs);
-  if (!s.length) return { median: NaN, p90: NaN };
-  return { median: round(s[Math.floor(s.length / 2)]), p90: round(s[Math.min(s.length - 1, Math.floor(s.length * 0.9))]) };
+  if (!s.length) return { median: NaN, p90: NaN, mean: NaN };
+  return { median: round(s[Math.floor(s.length / 2)]), p90: round(s[Math.min(s.length - 1, Math.floor(s.length * 0.9))]),
+           mean: round(s.reduce((a, b) => a + b, 0) / s.length) };
 }
 export const fps = (intervals) => round(1000 / spread(intervals).median);
