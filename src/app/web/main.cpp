@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     options.headless = false;  // the page's canvas is the window
     platform::BrowserPage::setTracing(tracing);
     platform::BrowserPage::keepSaves();
+    platform::BrowserPage::leanDrawingContext();
     platform::BrowserPage::followLateContent();
 
     page = new Page;

@@ -1,5 +1,6 @@
 #include "platform/browser/browser_page.h"
 
+#include <SDL2/SDL.h>
 #include <emscripten.h>
 
 #include <string>
@@ -51,6 +52,14 @@ void BrowserPage::keepSaves() {
     Storage::setAfterWriteListener([](const std::string& path) {
         if (inDataFolder(path)) quillmoor_page_persist();
     });
+}
+
+// Video is started here so that the host's own start keeps these settings (SDL counts the starts
+// and resets the drawing attributes only on the first).
+void BrowserPage::leanDrawingContext() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // the host reports it when it tries
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 void BrowserPage::followLateContent() {

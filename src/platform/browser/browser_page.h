@@ -11,6 +11,10 @@ public:
     // From now on every file replaced in the data folder is copied into the page's lasting
     // storage (one IndexedDB transaction for all the changes since the last copy).
     static void keepSaves();
+    // The canvas's drawing context without the depth and stencil buffers SDL asks for by default:
+    // the game draws in 2D and never uses them, and each is one more page-sized buffer the
+    // browser clears for every frame. Called before the host opens its window.
+    static void leanDrawingContext();
     // From now on the resource loader asks the page whether a folder fetched after start-up (the
     // stages past the first) has arrived; asking puts that package first in line.
     static void followLateContent();
