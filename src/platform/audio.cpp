@@ -100,7 +100,27 @@ AudioClip::AudioClip(std::string name, std::size_t frames, int channels, int fre
     decode_ = nullptr;
 }
 
+AudioClip::AudioClip(std::string name, std::size_t frames, int channels, int frequency, StreamOpener open)
+    : name_(std::move(name)),
+      openStream_(std::move(open)),
+      channels_(std::clamp(channels, 1, 2)),
+      frequency_(std::max(frequency, 1)),
+      frames_(frames) {}
+
 AudioClip::~AudioClip() = default;  // a decoding still under way is waited for
+
+std::unique_ptr<SampleStream> AudioClip::openStream() const { return openStream_ ? openStream_() : nullptr; }
+
+namespace {
+
+// The whole of a streamed clip, its pieces end to end (what is missing stays silent).
+std::vector<std::int16_t> readWhole(const AudioClip& clip) {
+    std::vector<std::int16_t> samples(clip.frames() * static_cast<std::size_t>(clip.channels()));
+    if (auto stream = clip.openStream()) stream->read(samples.data(), clip.frames());
+    return samples;
+}
+
+}  // namespace
 
 const std::vector<std::int16_t>& AudioClip::samples() const {
     std::vector<std::string> warnings;
@@ -112,6 +132,8 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
         Decoder decode = std::move(decode_);
         decode_ = nullptr;
         samples_ = decode(warnings);
+    } else if (streamed() && samples_.empty() && frames_ > 0) {
+        samples_ = readWhole(*this);
     } else {
         return samples_;
     }

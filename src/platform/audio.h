@@ -34,7 +34,19 @@
 
 namespace platform {
 
-// A decoded sound: 16-bit samples, mono or stereo, shared by every channel that plays it.
+// A clip's samples read a piece at a time, for a long clip kept compressed: interleaved 16-bit
+// frames of the clip's channels. Used on one thread at a time.
+class SampleStream {
+public:
+    virtual ~SampleStream() = default;
+    // Up to `frames` frames into `out`; fewer only at the end, or where the file is damaged (from
+    // there on nothing more is read).
+    virtual std::size_t read(std::int16_t* out, std::size_t frames) = 0;
+    // The next read starts at `frame`; false when the stream cannot go there.
+    virtual bool seek(std::size_t frame) = 0;
+};
+
+// A sound: 16-bit samples, mono or stereo, shared by every channel that plays it.
 class AudioClip {
 public:
     // Gives the interleaved samples of a clip whose decoding was put off; what went wrong is added
@@ -48,6 +60,11 @@ public:
     // length never changes under a channel that is playing it. Audio runs on the main thread;
     // with Audio::setDecodeAhead on, the decoding starts at once on a worker thread instead.
     AudioClip(std::string name, std::size_t frames, int channels, int frequency, Decoder decode);
+    // Opens a new reader of the clip's samples from its start; null when it cannot (told in the log).
+    using StreamOpener = std::function<std::unique_ptr<SampleStream>()>;
+    // A long clip kept compressed: the output decodes it a piece at a time as it plays, so it
+    // never costs its whole decoded length in memory, nor a wait for the whole decoding.
+    AudioClip(std::string name, std::size_t frames, int channels, int frequency, StreamOpener open);
     ~AudioClip();
 
     const std::string& name() const { return name_; }  // the file name without extension
@@ -55,7 +72,12 @@ public:
     int frequency() const { return frequency_; }       // frames per second
     int channels() const { return channels_; }
     std::size_t frames() const { return frames_; }
+    // Every sample, decoded whole on the first call (a streamed clip too: its pieces read end to end).
     const std::vector<std::int16_t>& samples() const;
+
+    bool streamed() const { return static_cast<bool>(openStream_); }
+    // A reader from the clip's start; null for a clip that is not streamed or a file gone bad.
+    std::unique_ptr<SampleStream> openStream() const;
 
 private:
     struct Decoding;  // the decoding under way on a worker thread
@@ -63,6 +85,7 @@ private:
     mutable std::vector<std::int16_t> samples_;
     mutable Decoder decode_;  // empty once decoded or handed to the worker
     mutable std::unique_ptr<Decoding> decoding_;
+    StreamOpener openStream_;
     int channels_;
     int frequency_;
     std::size_t frames_;

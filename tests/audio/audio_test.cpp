@@ -45,15 +45,8 @@ protected:
 
     // A stereo Ogg Vorbis file, the format of the music tracks.
     void writeOgg(const std::string& path, double seconds) {
-        SF_INFO info{};
-        info.samplerate = 44100;
-        info.channels = 2;
-        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
-        const auto samples = audio_tests::sineSamples(seconds, 44100, 2, 0.3);
-        sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size() / 2));
-        sf_close(file);
+        ASSERT_TRUE(audio_tests::writeVorbis(path, audio_tests::sineSamples(seconds, 44100, 2, 0.3), 44100, 2))
+            << sf_strerror(nullptr);
     }
 
     testing_support::TempFolder resources;
@@ -125,16 +118,17 @@ TEST_F(AudioClipTest, MissingOrBrokenFilesGiveNullClipsAndOneWarningEach) {
     EXPECT_EQ(channel.time(), 0);
 }
 
+// A track stays compressed in memory, at the level it was made (not raised to full scale).
 TEST_F(AudioClipTest, ATrackIsDecodedWhenFirstUsedWithTheLengthItsHeaderGave) {
     writeOgg(resources.file("Music/1.ogg"), 0.75);
     writeOgg(resources.file("Music/2.ogg"), 0.5);
     SF_INFO info{};
     SNDFILE* file = sf_open(resources.file("Music/1.ogg").c_str(), SFM_READ, &info);
     ASSERT_NE(file, nullptr);
-    sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);  // as the game reads it
-    std::vector<std::int16_t> expected(static_cast<std::size_t>(info.frames) * 2);
-    sf_readf_short(file, expected.data(), info.frames);
     sf_close(file);
+    const auto expected = audio_tests::wholeDecode(resources.file("Music/1.ogg"));
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(info.frames) * 2);
+    EXPECT_NEAR(*std::max_element(expected.begin(), expected.end()), 0.3 * 32767, 0.03 * 32767);
 
     auto track = Audio::music("1");
     auto gone = Audio::music("2");
@@ -144,12 +138,13 @@ TEST_F(AudioClipTest, ATrackIsDecodedWhenFirstUsedWithTheLengthItsHeaderGave) {
     EXPECT_EQ(track->samples(), expected);
     EXPECT_EQ(track->frames(), static_cast<std::size_t>(info.frames)) << "decoding keeps the length";
 
-    // A track that vanished before it was first played keeps its length and plays as silence.
+    // A track whose file vanished after it was listed still plays whole, from memory.
     const std::size_t frames = gone->frames();
+    const auto before = audio_tests::wholeDecode(resources.file("Music/2.ogg"));
     std::filesystem::remove(resources.file("Music/2.ogg"));
-    EXPECT_EQ(gone->samples(), std::vector<std::int16_t>(frames * 2, 0));
+    EXPECT_EQ(gone->samples(), before);
     EXPECT_EQ(gone->frames(), frames);
-    EXPECT_EQ(warningsAbout("2.ogg").size(), 1u);
+    EXPECT_TRUE(warningsAbout("2.ogg").empty());
 }
 
 // A window decodes tracks on a worker as soon as they are listed: the same samples, ready

@@ -1,6 +1,10 @@
-// Small sounds written by the tests themselves: 16-bit PCM WAV files of a sine tone.
+// Small sounds written by the tests themselves: 16-bit PCM WAV files of a sine tone, Ogg Vorbis
+// files like the music, and what libsndfile decodes from a file in one go.
 #pragma once
 
+#include <sndfile.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -47,6 +51,34 @@ inline void writeWav(const std::string& path, const std::vector<std::int16_t>& s
 inline void writeSine(const std::string& path, double seconds, int frequency = 44100, int channels = 1,
                       double amplitude = 0.2) {
     writeWav(path, sineSamples(seconds, frequency, channels, amplitude), frequency, channels);
+}
+
+// An Ogg Vorbis file (lossy: it decodes close to, not exactly as, the samples given).
+inline bool writeVorbis(const std::string& path, const std::vector<std::int16_t>& samples, int frequency, int channels) {
+    SF_INFO info{};
+    info.samplerate = frequency;
+    info.channels = channels;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) return false;
+    sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size() / static_cast<std::size_t>(channels)));
+    return sf_close(file) == 0;
+}
+
+// The whole file decoded in one read as floats, rounded to 16 bits and held at full scale.
+inline std::vector<std::int16_t> wholeDecode(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) return {};
+    std::vector<float> floats(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    floats.resize(static_cast<std::size_t>(sf_readf_float(file, floats.data(), info.frames)) *
+                  static_cast<std::size_t>(info.channels));
+    sf_close(file);
+    std::vector<std::int16_t> samples(floats.size());
+    std::transform(floats.begin(), floats.end(), samples.begin(), [](float v) {
+        return static_cast<std::int16_t>(std::clamp(std::lrint(v * 32767.0f), -32768L, 32767L));
+    });
+    return samples;
 }
 
 }  // namespace audio_tests

@@ -94,8 +94,7 @@ bool OpenAlOutput::openLoopback() {
 void OpenAlOutput::close() {
     if (!al_->context) return;
     makeCurrent();
-    for (auto& [id, entry] : voices_)
-        if (entry.source) freeSources_.push_back(entry.source);
+    for (auto& [id, entry] : voices_) dropVoice(entry);
     voices_.clear();
     for (ALuint source : freeSources_) {
         alSourceStop(source);
@@ -144,7 +143,7 @@ void OpenAlOutput::sync(const std::vector<AudioChannel*>& channels, bool applica
             ++it;
             continue;
         }
-        if (it->second.source) releaseSource(it->second.source);
+        dropVoice(it->second);
         it = voices_.erase(it);
     }
     checkErrors("update the sources");
@@ -159,11 +158,17 @@ void OpenAlOutput::syncVoice(const detail::AudioVoice& voice, float gain, bool p
         return;
     }
     if (!entry.source) return;
-    setProperties(entry, gain, voice.pitch, voice.loop);
+    setProperties(entry, gain, voice.pitch, voice.loop && !entry.stream);
     if (voice.seeks != entry.seeks) {
         entry.seeks = voice.seeks;
-        const float length = voice.clip->length();
-        alSourcef(entry.source, AL_SEC_OFFSET, static_cast<float>(std::clamp(voice.time, 0.0, std::max(0.0, length - 1e-4))));
+        if (entry.stream) {
+            entry.stream->startAt(entry.source, voice.time, voice.loop);
+            if (entry.playing) alSourcePlay(entry.source);
+        } else {
+            const float length = voice.clip->length();
+            alSourcef(entry.source, AL_SEC_OFFSET,
+                      static_cast<float>(std::clamp(voice.time, 0.0, std::max(0.0, length - 1e-4))));
+        }
     }
     if (paused && entry.playing) {
         alSourcePause(entry.source);
@@ -174,6 +179,7 @@ void OpenAlOutput::syncVoice(const detail::AudioVoice& voice, float gain, bool p
         if (state != AL_STOPPED) alSourcePlay(entry.source);  // a finished sound must not restart
         entry.playing = true;
     }
+    if (entry.stream) entry.stream->feed(voice.loop, !paused);
 }
 
 void OpenAlOutput::setProperties(VoiceSource& entry, float gain, float pitch, bool loop) {
@@ -187,23 +193,35 @@ void OpenAlOutput::setProperties(VoiceSource& entry, float gain, float pitch, bo
 
 void OpenAlOutput::startVoice(VoiceSource& entry, const detail::AudioVoice& voice, float gain, bool paused) {
     entry.seeks = voice.seeks;
-    const ALuint buffer = bufferFor(voice.clip);
-    if (!buffer) return;
+    ALuint buffer = 0;
+    if (voice.clip && voice.clip->streamed()) {
+        entry.stream = StreamedSource::create(voice.clip);
+        if (!entry.stream) return;
+    } else {
+        buffer = bufferFor(voice.clip);
+        if (!buffer) return;
+    }
     entry.source = acquireSource();
-    if (!entry.source) return;
+    if (!entry.source) {
+        entry.stream.reset();
+        return;
+    }
     const ALuint source = entry.source;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    if (!entry.stream) alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0, 0, 0);
     alSourcef(source, AL_MAX_GAIN, kMaxSourceGain);
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, voice.pitch);
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    entry.loop = voice.loop && !entry.stream;  // a stream loops by what it queues
+    alSourcei(source, AL_LOOPING, entry.loop ? AL_TRUE : AL_FALSE);
     entry.gain = gain;
     entry.pitch = voice.pitch;
-    entry.loop = voice.loop;
     const double length = voice.clip->length();
-    if (voice.time > 0) alSourcef(source, AL_SEC_OFFSET, static_cast<float>(std::min(voice.time, std::max(0.0, length - 1e-4))));
+    if (entry.stream)
+        entry.stream->startAt(source, voice.time, voice.loop);
+    else if (voice.time > 0)
+        alSourcef(source, AL_SEC_OFFSET, static_cast<float>(std::min(voice.time, std::max(0.0, length - 1e-4))));
     if (!paused) {
         alSourcePlay(source);
         entry.playing = true;
@@ -230,6 +248,15 @@ unsigned OpenAlOutput::bufferFor(const AudioClipPtr& clip) {
     }
     buffers_.emplace(clip.get(), std::make_pair(clip, buffer));  // a failed clip is not retried
     return buffer;
+}
+
+// A voice that ended or went: its stream lets go of the source's queue, then the source goes back
+// to the pool.
+void OpenAlOutput::dropVoice(VoiceSource& entry) {
+    if (entry.stream) entry.stream->detach();
+    entry.stream.reset();
+    if (entry.source) releaseSource(entry.source);
+    entry.source = 0;
 }
 
 unsigned OpenAlOutput::acquireSource() {

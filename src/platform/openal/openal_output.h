@@ -1,5 +1,5 @@
 // The OpenAL Soft side of the audio module: one source per sounding voice (from a shared pool),
-// one buffer per clip, and either the default device or the loopback device, which mixes only
+// one buffer per clip (a streamed clip: a few pieces queued per voice, see StreamedSource), and either the default device or the loopback device, which mixes only
 // when asked and so exactly as many samples as the frames advance.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/openal/streamed_source.h"
 
 namespace platform {
 
@@ -50,11 +51,13 @@ private:
         float gain = 0;
         float pitch = 1;
         bool loop = false;
+        std::unique_ptr<StreamedSource> stream;  // a streamed clip's queue
     };
     void setProperties(VoiceSource& entry, float gain, float pitch, bool loop);
     void syncVoice(const detail::AudioVoice& voice, float gain, bool paused);
     void startVoice(VoiceSource& entry, const detail::AudioVoice& voice, float gain, bool paused);
     unsigned bufferFor(const AudioClipPtr& clip);
+    void dropVoice(VoiceSource& entry);
     unsigned acquireSource();
     void releaseSource(unsigned source);
     bool openLoopback();

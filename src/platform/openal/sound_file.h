@@ -1,4 +1,4 @@
-// Decodes a sound file (WAV, OGG and whatever else libsndfile reads) into an AudioClip.
+// Reads a sound file (WAV, OGG and whatever else libsndfile reads) as an AudioClip.
 #pragma once
 
 #include <string>
