@@ -162,7 +162,7 @@ void OpenAlOutput::syncVoice(const detail::AudioVoice& voice, float gain, bool p
     if (voice.seeks != entry.seeks) {
         entry.seeks = voice.seeks;
         if (entry.stream) {
-            entry.stream->startAt(entry.source, voice.time, voice.loop);
+            entry.stream->startAt(entry.source, voice.time, voice.loop, false);
             if (entry.playing) alSourcePlay(entry.source);
         } else {
             const float length = voice.clip->length();
@@ -219,7 +219,7 @@ void OpenAlOutput::startVoice(VoiceSource& entry, const detail::AudioVoice& voic
     entry.pitch = voice.pitch;
     const double length = voice.clip->length();
     if (entry.stream)
-        entry.stream->startAt(source, voice.time, voice.loop);
+        entry.stream->startAt(source, voice.time, voice.loop, true);
     else if (voice.time > 0)
         alSourcef(source, AL_SEC_OFFSET, static_cast<float>(std::min(voice.time, std::max(0.0, length - 1e-4))));
     if (!paused) {

@@ -12,6 +12,18 @@ namespace {
 
 // Queued before a voice starts: enough for a few frames at the highest pitch, little to wait for.
 constexpr std::size_t kFirstPieces = 2;
+// A start in the middle of a clip rises over these frames instead of clicking in (as OpenAL does
+// for a buffer started past its beginning).
+constexpr std::size_t kFadeInFrames = 256;
+
+void fadeIn(std::int16_t* samples, std::size_t frames, std::size_t channels) {
+    const std::size_t n = std::min(frames, kFadeInFrames);
+    for (std::size_t f = 0; f < n; ++f)
+        for (std::size_t c = 0; c < channels; ++c) {
+            auto& s = samples[f * channels + c];
+            s = static_cast<std::int16_t>(static_cast<long>(s) * static_cast<long>(f) / static_cast<long>(kFadeInFrames));
+        }
+}
 
 }  // namespace
 
@@ -51,15 +63,16 @@ void StreamedSource::unqueueAll() {
     idle_.assign(buffers_.begin(), buffers_.end());
 }
 
-void StreamedSource::startAt(unsigned source, double seconds, bool loop) {
+void StreamedSource::startAt(unsigned source, double seconds, bool loop, bool rising) {
     if (source_ && source_ != source) detach();
     source_ = source;
     unqueueAll();
     const std::size_t frames = clip_->frames();
-    auto frame = static_cast<std::size_t>(std::max(0.0, std::floor(seconds * clip_->frequency())));
+    auto frame = static_cast<std::size_t>(std::max(0.0, std::round(seconds * clip_->frequency())));
     if (frame >= frames) frame = loop ? frame % frames : frames;
     ended_ = !stream_->seek(frame);
     nextFrame_ = frame;
+    fadeIn_ = rising && frame > 0;
     for (std::size_t i = 0; i < kFirstPieces; ++i) queueNext(loop);
 }
 
@@ -98,6 +111,8 @@ bool StreamedSource::queueNext(bool loop) {
     const std::size_t got = stream_->read(piece_.data(), count);
     std::fill(piece_.begin() + static_cast<std::ptrdiff_t>(got * channels),
               piece_.begin() + static_cast<std::ptrdiff_t>(count * channels), 0);  // damaged: silence
+    if (fadeIn_) fadeIn(piece_.data(), count, channels);
+    fadeIn_ = false;
     nextFrame_ += count;
     if (nextFrame_ >= frames) {
         if (loop && stream_->seek(0))

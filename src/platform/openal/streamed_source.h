@@ -25,8 +25,10 @@ public:
     StreamedSource& operator=(const StreamedSource&) = delete;
 
     // Empties `source`'s queue and queues the clip from `seconds` on: the first pieces are
-    // decoded at once, so a voice is heard from its first mixed frame.
-    void startAt(unsigned source, double seconds, bool loop);
+    // decoded at once, so a voice is heard from its first mixed frame. `rising`: a voice that
+    // starts past the clip's beginning fades in over a few milliseconds instead of clicking (a
+    // seek jumps, as a buffer's does).
+    void startAt(unsigned source, double seconds, bool loop, bool rising);
     // Takes back the pieces played and queues the next one. A source that ran dry while it
     // should play (the main thread stalled) starts again with what is queued.
     void feed(bool loop, bool playing);
@@ -46,6 +48,7 @@ private:
     std::vector<std::int16_t> piece_;
     std::size_t nextFrame_ = 0;             // where the next piece starts in the clip
     bool ended_ = false;                    // the clip's last piece is queued and it does not loop
+    bool fadeIn_ = false;                   // the next piece starts the voice past the clip's beginning
 };
 
 }  // namespace platform
