@@ -8,15 +8,12 @@
 //   --mode busy    the desktop bare program's frame (bench/bare/bare_scene.h), physics included
 //
 // and --no-depth for a drawing context without the depth buffer SDL asks for by default (its 2D
-// renderer never uses one), --finish to wait for the drawing to be done at the end of each frame
-// (the frame's work then includes the software rasteriser's time for the canvas, without the
-// page's compositing).
+// renderer never uses one).
 //
 // The page (shell.html) gives the mode from its address (?mode=busy) and collects each frame's
 // main-thread work under Module.bare; scripts/web-test --measure-bare reads the frame intervals.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <SDL_opengles2.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -44,7 +41,6 @@ struct Bare {
     std::unique_ptr<bare::ScoreText> score;
     std::unique_ptr<bare::Scene> scene;
     long frame = 0;
-    bool finish = false;
 };
 
 Bare* page = nullptr;
@@ -83,7 +79,6 @@ void frame() {
             break;
     }
     SDL_RenderPresent(r);
-    if (page->finish) glFinish();
     ++page->frame;
     web_bare_frame(emscripten_get_now() - start);
 }
@@ -97,11 +92,10 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--mode" && i + 1 < argc) usage |= !parseMode(argv[++i], page->mode);
         else if (arg == "--no-depth") depth = false;
-        else if (arg == "--finish") page->finish = true;
         else usage = true;
     }
     if (usage) {
-        std::fprintf(stderr, "usage: web_bare [--mode clear|quad|busy] [--no-depth] [--finish]\n");
+        std::fprintf(stderr, "usage: web_bare [--mode clear|quad|busy] [--no-depth]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
