@@ -44,7 +44,8 @@ std::string contentHash(const std::string& root) {
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code sizeError;
         if (it->is_regular_file(sizeError))
-            files.emplace_back(fs::relative(it->path(), root, sizeError).generic_string(), it->file_size(sizeError));
+            // Lexically: fs::relative resolves every path's links, a dozen system calls a file.
+            files.emplace_back(it->path().lexically_relative(root).generic_string(), it->file_size(sizeError));
     }
     std::sort(files.begin(), files.end());
     std::uint64_t h = 14695981039346656037ull;

@@ -69,6 +69,7 @@ TEST_F(AudioModuleTest, HeadlessTheLoopbackMixesOnlyWhileSomeoneListens) {
     step(30);
     EXPECT_NEAR(channel.time(), 0.5f, 1e-4f);
     EXPECT_EQ(Audio::output().framesMixed, 0) << "nothing mixed with no one listening";
+    EXPECT_EQ(Audio::output().device, "loopback") << "the device is chosen (and made when first used)";
 
     long long heard = 0;
     float loudest = 0;

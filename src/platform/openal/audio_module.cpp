@@ -9,7 +9,7 @@ AudioModule::AudioModule(Engine& engine, bool headless, bool mixLoopback)
     : engine_(engine), mixLoopback_(mixLoopback) {
     // A window plays music as it goes: tracks decode on a worker as soon as they are listed.
     Audio::setDecodeAhead(!headless && workerThreadsAvailable());
-    output_.open(headless);
+    output_.open(headless, /*loopbackWhenUsed=*/!mixLoopback);
     publish();
 }
 

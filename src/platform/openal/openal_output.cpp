@@ -32,7 +32,7 @@ OpenAlOutput::~OpenAlOutput() { close(); }
 
 bool OpenAlOutput::isOpen() const { return al_->context != nullptr; }
 
-bool OpenAlOutput::open(bool headless) {
+bool OpenAlOutput::open(bool headless, bool loopbackWhenUsed) {
     close();
     if (!headless) {
         if (ALCdevice* device = alcOpenDevice(nullptr)) {
@@ -49,10 +49,23 @@ bool OpenAlOutput::open(bool headless) {
         }
         if (!al_->context) logWarningOnce("no sound card found: audio is mixed silently on the loopback device");
     }
+    if (!al_->context && loopbackWhenUsed && alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        loopbackPending_ = true;
+        loopback_ = true;
+        deviceName_ = "loopback";
+        mixedSeconds_ = 0;
+        framesMixed_ = 0;
+        lastPeak_ = 0;
+        return true;
+    }
     if (!al_->context && !openLoopback()) {
         logWarningOnce("audio output unavailable: the channels keep their state without sound");
         return false;
     }
+    return setUpMix();
+}
+
+bool OpenAlOutput::setUpMix() {
     makeCurrent();
     alDistanceModel(AL_NONE);  // a flat 2D mix: no attenuation, every source at the listener
     checkErrors("set up the mix");
@@ -92,6 +105,11 @@ bool OpenAlOutput::openLoopback() {
 }
 
 void OpenAlOutput::close() {
+    if (loopbackPending_) {
+        loopbackPending_ = false;
+        loopback_ = false;
+        deviceName_.clear();
+    }
     if (!al_->context) return;
     makeCurrent();
     for (auto& [id, entry] : voices_) dropVoice(entry);
@@ -113,6 +131,16 @@ void OpenAlOutput::close() {
 }
 
 bool OpenAlOutput::makeCurrent() {
+    if (loopbackPending_) {
+        loopbackPending_ = false;
+        if (!openLoopback()) {
+            logWarningOnce("audio output unavailable: the channels keep their state without sound");
+            loopback_ = false;
+            deviceName_.clear();
+            return false;
+        }
+        setUpMix();
+    }
     if (!al_->context) return false;
     if (alcGetCurrentContext() != al_->context) alcMakeContextCurrent(al_->context);
     return true;

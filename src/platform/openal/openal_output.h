@@ -25,8 +25,10 @@ public:
 
     // Headless: the loopback device. Otherwise the default device, or the loopback device with
     // one warning when there is none. False (with a warning) when nothing could be opened; the
-    // channels then keep their state without sound.
-    bool open(bool headless);
+    // channels then keep their state without sound. `loopbackWhenUsed`: the loopback device is
+    // only made by the first sync or mix (its context is about 8 MB that a run no one listens to
+    // never needs).
+    bool open(bool headless, bool loopbackWhenUsed = false);
     void close();
     bool isOpen() const;
     bool loopback() const { return loopback_; }
@@ -61,12 +63,14 @@ private:
     unsigned acquireSource();
     void releaseSource(unsigned source);
     bool openLoopback();
+    bool setUpMix();
     bool makeCurrent();
     void checkErrors(const char* what);
 
     struct Device;  // the OpenAL handles, kept out of this header
     std::unique_ptr<Device> al_;
     bool loopback_ = false;
+    bool loopbackPending_ = false;  // chosen, made when first used
     std::string deviceName_;
     std::unordered_map<std::uint64_t, VoiceSource> voices_;
     std::unordered_map<const AudioClip*, std::pair<AudioClipPtr, unsigned>> buffers_;

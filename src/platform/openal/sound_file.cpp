@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -14,10 +13,13 @@ namespace {
 
 // The file's bytes; null when it cannot be read.
 SndfileStream::Bytes readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
-    auto bytes = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return nullptr;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return nullptr;
+    auto bytes = std::make_shared<std::vector<char>>(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes->data(), size)) return nullptr;
     return bytes;
 }
 
