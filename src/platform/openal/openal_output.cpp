@@ -51,11 +51,7 @@ bool OpenAlOutput::open(bool headless, bool loopbackWhenUsed) {
     }
     if (!al_->context && loopbackWhenUsed && alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         loopbackPending_ = true;
-        loopback_ = true;
-        deviceName_ = "loopback";
-        mixedSeconds_ = 0;
-        framesMixed_ = 0;
-        lastPeak_ = 0;
+        startLoopbackCount();
         return true;
     }
     if (!al_->context && !openLoopback()) {
@@ -96,12 +92,16 @@ bool OpenAlOutput::openLoopback() {
     al_->device = device;
     al_->context = context;
     al_->renderSamples = render;
+    startLoopbackCount();
+    return true;
+}
+
+void OpenAlOutput::startLoopbackCount() {
     loopback_ = true;
     deviceName_ = "loopback";
     mixedSeconds_ = 0;
     framesMixed_ = 0;
     lastPeak_ = 0;
-    return true;
 }
 
 void OpenAlOutput::close() {

@@ -63,6 +63,7 @@ private:
     unsigned acquireSource();
     void releaseSource(unsigned source);
     bool openLoopback();
+    void startLoopbackCount();  // the loopback device's name, and its mix counted from zero
     bool setUpMix();
     bool makeCurrent();
     void checkErrors(const char* what);
