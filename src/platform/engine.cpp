@@ -176,6 +176,7 @@ void Engine::loadSceneNow(const std::string& name) {
     compact();
     freeDead(dead);
     activeScene_ = name;
+    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->sceneLoading();
     Trace::event("scene", {{"name", name}});
     const SceneLayout layout = it->second;  // a layout may register scenes; keep our own copy
     buildDeferred([&] { layout(*this); });

@@ -32,6 +32,7 @@ public:
     virtual void render() {}
     virtual void endFrame() {}
     virtual void applicationPause(bool /*paused*/) {}
+    virtual void sceneLoading() {}  // the old scene is gone, the new one not built yet
 };
 
 class Engine {

@@ -26,6 +26,8 @@ public:
     // as RGBA, top row first, into `out` (rect.w × rect.h × 4 bytes). The frame is drawn first if
     // it has not been yet. False when nothing could be read.
     virtual bool readPixels(Rect rect, std::vector<std::uint8_t>& out) = 0;
+    // A new scene is being built: what the old one drew or held for later need not stay.
+    virtual void sceneLoading() {}
 
     static RenderBackend* current();
     static void setCurrent(RenderBackend* backend);  // nullptr clears

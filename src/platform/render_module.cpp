@@ -8,4 +8,8 @@ void RenderModule::render() {
     if (auto* backend = RenderBackend::current()) backend->renderSlot();
 }
 
+void RenderModule::sceneLoading() {
+    if (auto* backend = RenderBackend::current()) backend->sceneLoading();
+}
+
 }  // namespace platform

@@ -9,6 +9,7 @@ namespace platform {
 class RenderModule final : public EngineModule {
 public:
     void render() override;
+    void sceneLoading() override;
 };
 
 }  // namespace platform

@@ -220,4 +220,39 @@ TEST_F(PicturePreloaderUploadTest, APictureAskedForAgainWhileHeldStaysPastTheIdl
     EXPECT_EQ(cache().size(), drawn);
 }
 
+// A stage change loads the scene again: what the old scene held for later goes two seconds into the
+// new one, unless the new scene asks for it again or draws it.
+TEST_F(PicturePreloaderUploadTest, ANewSceneLetsGoWhatTheOldOneHeldUnlessItAsksOrDraws) {
+    auto leftBehind = files.picture("left", 20, 20, kRed, kRed);
+    auto askedAgain = files.picture("asked", 20, 20, kRed, kRed);
+    auto drawnAgain = files.picture("drawn", 20, 20, kRed, kRed);
+    const auto inVideoMemory = [&](const auto& texture) { return cache().knownOpaque(*texture); };
+    for (const auto& t : {leftBehind, askedAgain, drawnAgain}) PicturePreloader::instance().request(t);
+    for (int i = 0; i < 2000 && !(inVideoMemory(leftBehind) && inVideoMemory(askedAgain) && inVideoMemory(drawnAgain));
+         ++i) {
+        cache().uploadAhead();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(inVideoMemory(leftBehind) && inVideoMemory(askedAgain) && inVideoMemory(drawnAgain));
+    step(120);  // the old scene: held, none drawn yet
+
+    engine.registerScene("NextStage", [&](platform::Engine& e) {
+        addCamera();
+        PicturePreloader::instance().request(askedAgain);
+        e.createObject("picture").addComponent<platform::SpriteRenderer>(
+            platform::Sprite::fromTexture(drawnAgain, {0.5f, 0.5f}, 10.0f, "drawn"));
+    });
+    engine.loadSceneNow("NextStage");
+    cache().uploadAhead();  // a window's next frame: the request renews the hold
+    EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), kRed));
+    step(60);
+    EXPECT_TRUE(inVideoMemory(leftBehind)) << "a second in: the old scene's pictures are still there";
+    step(120);
+    EXPECT_FALSE(inVideoMemory(leftBehind));
+    EXPECT_TRUE(inVideoMemory(askedAgain));
+    EXPECT_TRUE(inVideoMemory(drawnAgain));
+    step(900);  // fifteen seconds on: the hold asked for again lasts
+    EXPECT_TRUE(inVideoMemory(askedAgain));
+}
+
 }  // namespace

@@ -19,7 +19,8 @@ namespace {
 
 constexpr float kReferenceWidth = 1080.0f;  // text sizes are pixels of a 1080-wide screen
 constexpr long kPurgeEveryFrames = 60;
-constexpr long kIdleFramesKept = 600;  // ten seconds at 60 frames per second
+constexpr long kIdleFramesKept = 600;    // ten seconds at 60 frames per second
+constexpr long kSceneGraceFrames = 120;  // a new scene's first two seconds draw what it keeps
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -65,12 +66,12 @@ Rect anchoredBlock(const Rect& rect, Vec2 size, TextAnchor a) {
 SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth, int screenHeight, bool everyFrame)
     : engine_(engine), renderer_(renderer), width_(std::max(1, screenWidth)), height_(std::max(1, screenHeight)),
       everyFrame_(everyFrame), textures_(renderer) {
-    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    screen_ = createScreenTexture();
     if (!screen_) {
         logError(std::string("cannot create the screen picture: ") + SDL_GetError());
         return;
     }
-    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
+    ok_ = true;
     RenderBackend::setCurrent(this);
     // A window draws every frame: pictures the game asks for ahead are worth decoding on a worker.
     // Decoded at the size this screen draws the pictures, which are made for a 1080-wide one.
@@ -81,6 +82,10 @@ SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (everyFrame_) {
+        const auto megabytes = [](std::size_t bytes) { return std::to_string((bytes + (1u << 19)) >> 20); };
+        log("textures: at most " + megabytes(textures_.peakBytes()) + " MB at once");
+    }
     if (RenderBackend::current() == this) RenderBackend::setCurrent(nullptr);
     if (everyFrame_) PicturePreloader::instance().setEnabled(false);
     if (screen_) SDL_DestroyTexture(screen_);
@@ -97,6 +102,10 @@ void SdlRenderer::renderSlot() {
     }
 }
 
+// The stage left behind (its every mood held since it began) and the panels the old scene asked
+// for go two seconds into the new scene unless it draws them or asks for them again.
+void SdlRenderer::sceneLoading() { textures_.releaseHolds(slots_ - kIdleFramesKept + kSceneGraceFrames); }
+
 void SdlRenderer::ensureFrameRendered() {
     if (stale_) renderFrame();
 }
@@ -109,14 +118,36 @@ bool SdlRenderer::windowShowsScreenAsIs() {
     return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == width_ && h == height_;
 }
 
+SDL_Texture* SdlRenderer::createScreenTexture() {
+    SDL_Texture* screen =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (screen) SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+    return screen;
+}
+
+// The picture of the screen exists only while the window shows it scaled: drawn straight into
+// the window, its megabytes are let go.
+bool SdlRenderer::holdScreenTexture(bool needed) {
+    if (!needed && screen_) {
+        SDL_DestroyTexture(screen_);
+        screen_ = nullptr;
+    }
+    if (needed && !screen_) {
+        screen_ = createScreenTexture();
+        if (!screen_) logWarningOnce(std::string("cannot create the screen picture: ") + SDL_GetError());
+    }
+    return !needed || screen_;
+}
+
 void SdlRenderer::windowPresented() {
     if (toWindow_) stale_ = true;  // what a window showed is gone once shown
 }
 
 void SdlRenderer::renderFrame() {
-    if (!screen_) return;
-    ++framesRendered_;
+    if (!ok_) return;
     toWindow_ = everyFrame_ && windowShowsScreenAsIs();
+    if (!holdScreenTexture(!toWindow_)) return;
+    ++framesRendered_;
     Canvas::followCameras();
     std::vector<Camera*> cams;
     for (auto* c : Camera::all())
@@ -136,7 +167,7 @@ void SdlRenderer::renderFrame() {
 }
 
 void SdlRenderer::renderCamera(Camera& camera) {
-    if (!screen_) return;
+    if (!ok_ || !holdScreenTexture(!toWindow_)) return;
     Canvas::followCameras();
     if (const auto& target = camera.targetTexture()) {
         if (SDL_Texture* t = textures_.target(target)) drawCamera(&camera, t, target->width(), target->height());
@@ -371,7 +402,7 @@ void SdlRenderer::drawText(const Text& text, const View& view) {
 }
 
 bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {
-    if (!screen_) return false;
+    if (!ok_) return false;
     // A headless frame is drawn only now that someone looks at it (targets of cameras included).
     ensureFrameRendered();
     const auto active = RenderTexture::active();
@@ -382,6 +413,8 @@ bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {
         tw = active->width();
         th = active->height();
         if (!target) return false;
+    } else if (!toWindow_ && !screen_) {
+        return false;
     }
     const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
     out.assign(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h) * 4, 0);

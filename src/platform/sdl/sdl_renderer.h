@@ -34,11 +34,12 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    bool ok() const { return screen_ != nullptr; }
+    bool ok() const { return ok_; }
 
     void renderSlot() override;
     void renderCamera(Camera& camera) override;
     bool readPixels(Rect rect, std::vector<std::uint8_t>& out) override;
+    void sceneLoading() override;
 
     // Every camera now; then the screen picture is up to date.
     void renderFrame();
@@ -74,6 +75,8 @@ private:
     };
     std::optional<std::size_t> backdropCovering(const std::vector<DrawItem>& items, const View& view) const;
     bool windowShowsScreenAsIs();
+    SDL_Texture* createScreenTexture();
+    bool holdScreenTexture(bool needed);
     SDL_Texture* screenTarget() const { return toWindow_ ? nullptr : screen_; }
     void drawCamera(Camera* camera, SDL_Texture* target, int targetWidth, int targetHeight);
     void drawSprite(const SpriteRenderer& sprite, const View& view);
@@ -92,6 +95,7 @@ private:
     SDL_Renderer* renderer_;
     int width_, height_;
     bool everyFrame_;
+    bool ok_ = false;
     bool stale_ = true;
     bool toWindow_ = false;      // this frame is drawn into the window itself
     bool drawingScreen_ = true;  // the camera being drawn draws the screen, not a render target

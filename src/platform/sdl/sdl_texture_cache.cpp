@@ -25,16 +25,33 @@ constexpr long kHeldFrames = 3600;  // what was asked for ahead waits a minute f
 
 }  // namespace
 
+SDL_Texture* SdlTextureCache::makeTexture(Uint32 format, int access, int width, int height) {
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, format, access, width, height);
+    if (sdl) {
+        bytes_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        peakBytes_ = std::max(peakBytes_, bytes_);
+    }
+    return sdl;
+}
+
+void SdlTextureCache::destroyTexture(SDL_Texture* sdl) {
+    if (!sdl) return;
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(sdl, nullptr, nullptr, &width, &height) == 0)
+        bytes_ -= std::min(bytes_, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    SDL_DestroyTexture(sdl);
+}
+
 SdlTextureCache::~SdlTextureCache() {
-    if (upload_ && upload_->sdl) SDL_DestroyTexture(upload_->sdl);
+    if (upload_ && upload_->sdl) destroyTexture(upload_->sdl);
     for (auto& [id, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    if (white_) SDL_DestroyTexture(white_);
+        if (e.texture) destroyTexture(e.texture);
+    if (white_) destroyTexture(white_);
 }
 
 SDL_Texture* SdlTextureCache::white() {
     if (!white_) {
-        white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        white_ = makeTexture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
         if (white_) {
             const std::uint32_t px = 0xffffffffu;
             SDL_UpdateTexture(white_, nullptr, &px, 4);
@@ -47,8 +64,7 @@ SDL_Texture* SdlTextureCache::white() {
 SDL_Texture* SdlTextureCache::create(const Texture& texture) {
     SDL_Texture* sdl = nullptr;
     if (texture.isRenderTarget()) {
-        sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, texture.width(),
-                                texture.height());
+        sdl = makeTexture(SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, texture.width(), texture.height());
         if (sdl) {
             // A fresh target shows nothing until a camera draws into it.
             SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -58,10 +74,9 @@ SDL_Texture* SdlTextureCache::create(const Texture& texture) {
             SDL_SetRenderTarget(renderer_, previous);
         }
     } else if (texture.width() > 0 && texture.height() > 0) {
-        sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                texture.height());
+        sdl = makeTexture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
         if (sdl && !upload(sdl, texture)) {
-            SDL_DestroyTexture(sdl);
+            destroyTexture(sdl);
             sdl = nullptr;
         }
     }
@@ -100,18 +115,17 @@ SDL_Texture* SdlTextureCache::loadFile(const Texture& texture, int halvings, Ent
 }
 
 SDL_Texture* SdlTextureCache::createFromImage(const DecodedImage& image) {
-    SDL_Texture* sdl =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* sdl = makeTexture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (sdl && SDL_UpdateTexture(sdl, nullptr, image.rgba.data(), image.width * 4) != 0) {
-        SDL_DestroyTexture(sdl);
+        destroyTexture(sdl);
         return nullptr;
     }
     return sdl;
 }
 
 SDL_Texture* SdlTextureCache::createPlaceholder(int width, int height) {
-    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                         std::max(1, width), std::max(1, height));
+    SDL_Texture* sdl =
+        makeTexture(SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(1, width), std::max(1, height));
     if (!sdl) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, sdl);
@@ -137,7 +151,7 @@ SdlTextureCache::Picture SdlTextureCache::picture(const std::shared_ptr<const Te
     const int halvings = fromFile ? halvingsFor(density) : 0;
     // Drawn larger than the reduced copy allows: made again, with the pixels this draw needs.
     if (e.texture && fromFile && halvings < e.halvings) {
-        SDL_DestroyTexture(e.texture);
+        destroyTexture(e.texture);
         e.texture = nullptr;
     }
     if (!e.texture) {
@@ -185,7 +199,7 @@ void SdlTextureCache::purge(long frame, long idleFrames) {
         const Entry& e = it->second;
         const bool idle = e.fromFile && !e.failed && frame - e.lastUsed > idleFrames;
         if (e.owner.expired() || idle) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) destroyTexture(it->second.texture);
             if (e.fromFile) PicturePreloader::instance().forget(it->first);
             it = entries_.erase(it);
             released = true;
@@ -194,6 +208,11 @@ void SdlTextureCache::purge(long frame, long idleFrames) {
         }
     }
     if (released) returnFreedMemory();
+}
+
+void SdlTextureCache::releaseHolds(long frame) {
+    for (auto& [id, e] : entries_)
+        if (e.fromFile) e.lastUsed = std::min(e.lastUsed, frame);
 }
 
 void SdlTextureCache::uploadAhead() {
@@ -215,8 +234,8 @@ void SdlTextureCache::uploadAhead() {
         if (!up.sdl) {
             const std::size_t bytes = rowBytes * static_cast<std::size_t>(up.image.height);
             if (spent > 0 && spent + bytes > kUploadBytesPerFrame) return;  // next frame's
-            up.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, up.image.width,
-                                       up.image.height);
+            up.sdl =
+                makeTexture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, up.image.width, up.image.height);
             if (!up.sdl) {  // its first draw loads it the usual way, and says why if it fails
                 PicturePreloader::instance().forget(up.texture->id());
                 upload_.reset();
@@ -248,8 +267,8 @@ void SdlTextureCache::finishUpload() {
     Upload done = std::move(*upload_);
     upload_.reset();
     if (!done.sdl) {
-        done.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, done.image.width,
-                                     done.image.height);
+        done.sdl =
+            makeTexture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, done.image.width, done.image.height);
         if (!done.sdl) {  // loaded from its file by the draw that asked
             PicturePreloader::instance().forget(done.texture->id());
             return;
@@ -258,7 +277,7 @@ void SdlTextureCache::finishUpload() {
     uploadRows(done, done.image.height);
     SDL_SetTextureBlendMode(done.sdl, SDL_BLENDMODE_BLEND);
     Entry& e = entries_[done.texture->id()];
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.texture) destroyTexture(e.texture);
     e.owner = done.texture;
     e.texture = done.sdl;
     e.revision = done.texture->revision();

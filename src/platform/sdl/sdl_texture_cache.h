@@ -54,6 +54,10 @@ public:
     // drawn for `idleFrames` frames (they load again when next drawn), so browsing many pictures does
     // not keep them all in video memory.
     void purge(long frame, long idleFrames);
+    // A new scene: every picture from a file counts as last drawn no later than `frame`, so what
+    // the new scene does not draw leaves sooner, and pictures asked for ahead are held no longer
+    // (the new scene asks again for what it needs).
+    void releaseHolds(long frame);
     // Puts pictures decoded ahead (PicturePreloader) into video memory before they are drawn, a
     // few megabytes a frame (a big picture made in one frame and filled in bands in the next), so
     // that no frame carries many. They are kept a minute beyond the usual idle time, for the moment
@@ -61,6 +65,9 @@ public:
     void uploadAhead();
     std::size_t size() const { return entries_.size(); }
     bool uploading() const { return upload_.has_value(); }  // a picture is part-way up
+    // Bytes of the textures held now, and the most they came to (four bytes a pixel, as drawn).
+    std::size_t bytes() const { return bytes_; }
+    std::size_t peakBytes() const { return peakBytes_; }
 
 private:
     struct Entry {
@@ -81,6 +88,8 @@ private:
         SDL_Texture* sdl = nullptr;
         int rowsDone = 0;
     };
+    SDL_Texture* makeTexture(Uint32 format, int access, int width, int height);
+    void destroyTexture(SDL_Texture* sdl);
     SDL_Texture* create(const Texture& texture);
     // A file picture at the size `halvings` asks for (or what was decoded ahead of it), or the
     // placeholder when the file cannot be read.
@@ -98,6 +107,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     SDL_Texture* white_ = nullptr;
     std::optional<Upload> upload_;
+    std::size_t bytes_ = 0, peakBytes_ = 0;
     std::vector<std::uint64_t> heldRequests_;  // asked for again while held: kept a minute more
     std::atomic<bool> trimming_{false};
     BackgroundTask trimmer_;  // after what it uses: joined first
