@@ -11,10 +11,31 @@
 #include "platform/log.h"
 #include "platform/picture_halving.h"
 #include "platform/picture_preloader.h"
+#include "platform/threads.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 
 namespace platform {
+
+// The renderer's memory of a drawn text: redrawn when the text, its size or its colours change.
+struct SdlRenderer::TextLook {
+    std::uint64_t revision = 0;
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    Uint8 r = 0, g = 0, b = 0;
+    float scale = 1;  // pixels per world unit it is drawn for: follows the pixel size, not compared
+    bool operator==(const TextLook& o) const {
+        return revision == o.revision && pixelSize == o.pixelSize && wrapWidth == o.wrapWidth && r == o.r && g == o.g &&
+               b == o.b;
+    }
+};
+struct SdlRenderer::TextCache final : RenderCache {
+    TextLook drawn;
+    std::shared_ptr<Texture> picture;
+    TextLook asked;  // what `preparing` draws, on the worker
+    std::shared_ptr<SdlTextPreparer::Job> preparing;
+};
+
 namespace {
 
 constexpr float kReferenceWidth = 1080.0f;  // text sizes are pixels of a 1080-wide screen
@@ -23,16 +44,6 @@ constexpr long kIdleFramesKept = 600;    // ten seconds at 60 frames per second
 constexpr long kSceneGraceFrames = 120;  // a new scene's first two seconds draw what it keeps
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-// The renderer's memory of a drawn text: redrawn when the text, its size or its colours change.
-struct TextCache final : RenderCache {
-    std::uint64_t revision = 0;
-    int pixelSize = 0;
-    int wrapWidth = 0;
-    Uint8 r = 0, g = 0, b = 0;
-    std::shared_ptr<Texture> picture;
-    float scale = 1;  // pixels per world unit it was drawn for
-};
 
 SdlRenderer::View viewOf(const Camera* camera, float w, float h) {
     SdlRenderer::View v;
@@ -61,6 +72,60 @@ Rect anchoredBlock(const Rect& rect, Vec2 size, TextAnchor a) {
     return {x, y, size.x, size.y};
 }
 
+// A quad `local` of an object at `p`, scaled by (sx, sy), in the viewport's pixels about the
+// object's place; nothing when it is empty or cannot reach the viewport whatever its turn.
+struct ScreenQuad {
+    float px, py, left, right, bottom, top;
+};
+std::optional<ScreenQuad> quadOnView(Rect local, Vec3 p, float sx, float sy, const SdlRenderer::View& view) {
+    const float x0 = local.x * sx, x1 = (local.x + local.w) * sx;
+    const float y0 = local.y * sy, y1 = (local.y + local.h) * sy;
+    const float left = std::min(x0, x1) * view.scaleX, right = std::max(x0, x1) * view.scaleX;
+    const float bottom = std::min(y0, y1) * view.scaleY, top = std::max(y0, y1) * view.scaleY;
+    if (right - left <= 0 || top - bottom <= 0) return std::nullopt;
+    const float px = view.width * 0.5f + (p.x - view.centreX) * view.scaleX;
+    const float py = view.height * 0.5f - (p.y - view.centreY) * view.scaleY;
+    const float reach = std::max(std::fabs(left), std::fabs(right)) + std::max(std::fabs(top), std::fabs(bottom));
+    if (px + reach < 0 || px - reach > view.width || py + reach < 0 || py - reach > view.height) return std::nullopt;
+    return ScreenQuad{px, py, left, right, bottom, top};
+}
+
+int outlinePixels(const Text& text, float scale) {
+    if (!text.outline()) return 0;
+    return std::max(1, static_cast<int>(std::lround(text.outlineWidth() * scale / kReferenceWidth)));
+}
+
+TextStyle textStyle(const Text& text, const SdlRenderer::TextLook& look) {
+    const Color color = text.effectiveColor();
+    TextStyle style;
+    style.weight = text.fontWeight();
+    style.pixelSize = look.pixelSize;
+    style.align = static_cast<int>(text.alignment()) % 3;
+    style.lineSpacing = text.lineSpacing();
+    style.wrapWidth = look.wrapWidth;
+    style.fill = {color.r, color.g, color.b, 1};
+    style.outlinePixels = outlinePixels(text, look.scale);
+    style.outline = text.outlineColor();
+    return style;
+}
+
+// Whether any of the text's picture could fall in the view, told without drawing it: a letter is
+// at most an em and a half wide and a line two ems tall, and whatever the picture's size up to
+// that, anchored in the text's rectangle it lies within the block of the bound.
+bool textMayShow(const Text& text, const SdlRenderer::TextLook& look, const SdlRenderer::View& view) {
+    int letters = 0, lines = 1;
+    for (const char c : text.text()) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
+        if (c == '\n' || (c == ' ' && text.wrap())) ++lines;
+    }
+    const float em = static_cast<float>(look.pixelSize), pad = 2.0f * outlinePixels(text, look.scale);
+    const Vec2 bound{(letters * 1.5f * em + pad) / look.scale,
+                     (lines * 2 * em * std::max(1.0f, text.lineSpacing()) + pad) / look.scale};
+    const Rect block = anchoredBlock(text.rectTransform().rect(), bound, text.alignment());
+    const Vec3 s = text.transform().lossyScale();
+    return quadOnView(block, text.transform().position(), s.x, s.y, view).has_value();
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth, int screenHeight, bool everyFrame)
@@ -78,6 +143,7 @@ SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth
     if (everyFrame_) {
         PicturePreloader::instance().setHalvings(halvingsFor(static_cast<float>(width_) / kReferenceWidth));
         PicturePreloader::instance().setEnabled(true);
+        if (workerThreadsAvailable()) preparer_ = std::make_unique<SdlTextPreparer>();
     }
 }
 
@@ -247,19 +313,10 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect lo
 
 void SdlRenderer::drawQuadScaled(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform,
                                  Vec3 s, Color color, const View& view, bool flipX, bool flipY) {
-    const Vec3 p = transform.position();
     const float sx = flipX ? -s.x : s.x, sy = flipY ? -s.y : s.y;
-    const float x0 = local.x * sx, x1 = (local.x + local.w) * sx;
-    const float y0 = local.y * sy, y1 = (local.y + local.h) * sy;
-    const float left = std::min(x0, x1) * view.scaleX, right = std::max(x0, x1) * view.scaleX;
-    const float bottom = std::min(y0, y1) * view.scaleY, top = std::max(y0, y1) * view.scaleY;
-    if (right - left <= 0 || top - bottom <= 0) return;
-    const float px = view.width * 0.5f + (p.x - view.centreX) * view.scaleX;
-    const float py = view.height * 0.5f - (p.y - view.centreY) * view.scaleY;
-    // Skip what cannot reach the viewport whatever the rotation.
-    const float reach = std::max(std::fabs(left), std::fabs(right)) + std::max(std::fabs(top), std::fabs(bottom));
-    if (px + reach < 0 || px - reach > view.width || py + reach < 0 || py - reach > view.height) return;
-
+    const std::optional<ScreenQuad> quad = quadOnView(local, transform.position(), sx, sy, view);
+    if (!quad) return;
+    const auto [px, py, left, right, bottom, top] = *quad;
     const SDL_FRect dst{px + left, py - top, right - left, top - bottom};
     const SDL_FPoint centre{-left, top};
     const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -372,33 +429,37 @@ void SdlRenderer::drawText(const Text& text, const View& view) {
         text.setRenderCache(std::make_unique<TextCache>());
         cache = static_cast<TextCache*>(text.renderCache());
     }
-    const Uint8 r = byte(color.r), g = byte(color.g), b = byte(color.b);
-    if (cache->revision != text.revision() || cache->pixelSize != pixelSize || cache->wrapWidth != wrapWidth ||
-        cache->r != r || cache->g != g || cache->b != b) {
-        TextStyle style;
-        style.weight = text.fontWeight();
-        style.pixelSize = pixelSize;
-        style.align = static_cast<int>(text.alignment()) % 3;
-        style.lineSpacing = text.lineSpacing();
-        style.wrapWidth = wrapWidth;
-        style.fill = {color.r, color.g, color.b, 1};
-        if (text.outline()) {
-            style.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outlineWidth() * view.scaleY / kReferenceWidth)));
-            style.outline = text.outlineColor();
-        }
-        cache->picture = text_.rasterize(text.text(), style);
-        cache->revision = text.revision();
-        cache->pixelSize = pixelSize;
-        cache->wrapWidth = wrapWidth;
-        cache->r = r;
-        cache->g = g;
-        cache->b = b;
-        cache->scale = view.scaleY;
-    }
+    const TextLook look{text.revision(), pixelSize, wrapWidth, byte(color.r), byte(color.g), byte(color.b), view.scaleY};
+    if (cache->drawn != look && !pictureOfText(text, look, view, *cache)) return;
     if (!cache->picture) return;
-    const Vec2 size{cache->picture->width() / cache->scale, cache->picture->height() / cache->scale};
+    const float scale = cache->drawn.scale;
+    const Vec2 size{cache->picture->width() / scale, cache->picture->height() / scale};
     const Rect block = anchoredBlock(rect, size, text.alignment());
     drawQuad(textures_.get(cache->picture), nullptr, block, text.transform(), {1, 1, 1, color.a}, view, false, false);
+}
+
+// Draws the text's picture for `look` into the cache, or, while the text lies beyond the view,
+// hands it to the worker and says it is not to be drawn yet.
+bool SdlRenderer::pictureOfText(const Text& text, const TextLook& look, const View& view, TextCache& cache) {
+    if (cache.preparing && (!preparer_ || cache.asked != look)) {
+        if (preparer_) preparer_->drop(*cache.preparing);  // changed since: it would show the old text
+        cache.preparing.reset();
+    }
+    const bool beyondView = preparer_ && !textMayShow(text, look, view);
+    if (beyondView && (!cache.preparing || !preparer_->ready(*cache.preparing))) {
+        if (!cache.preparing) {
+            cache.preparing = preparer_->prepare(text.text(), textStyle(text, look));
+            cache.asked = look;
+        }
+        return false;
+    }
+    std::optional<std::shared_ptr<Texture>> prepared;
+    if (cache.preparing) prepared = preparer_->take(*cache.preparing);
+    cache.preparing.reset();
+    if (prepared) ++textsDrawnAhead_;
+    cache.picture = prepared ? std::move(*prepared) : text_.rasterize(text.text(), textStyle(text, look));
+    cache.drawn = look;
+    return true;
 }
 
 bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {

@@ -12,6 +12,7 @@
 
 #include "platform/render.h"
 #include "platform/render_backend.h"
+#include "platform/sdl/sdl_text_preparer.h"
 #include "platform/sdl/sdl_text_rasterizer.h"
 #include "platform/sdl/sdl_texture_cache.h"
 
@@ -57,6 +58,8 @@ public:
     SdlTextureCache& textures() { return textures_; }
     SdlTextRasterizer& text() { return text_; }
     long framesRendered() const { return framesRendered_; }
+    // Texts shown from the pictures the worker drew while they lay beyond the view.
+    long textsDrawnAhead() const { return textsDrawnAhead_; }
 
     // What a camera maps: world centre and half extents onto a pixel viewport of its target.
     struct View {
@@ -64,6 +67,7 @@ public:
         float scaleX = 1, scaleY = 1;  // pixels per world unit
         float width = 0, height = 0;   // viewport pixels
     };
+    struct TextLook;
 
 private:
     struct DrawItem {
@@ -73,6 +77,7 @@ private:
         const Canvas* canvas;
         bool operator<(const DrawItem& o) const { return group != o.group ? group < o.group : key < o.key; }
     };
+    struct TextCache;
     std::optional<std::size_t> backdropCovering(const std::vector<DrawItem>& items, const View& view) const;
     bool windowShowsScreenAsIs();
     SDL_Texture* createScreenTexture();
@@ -84,6 +89,7 @@ private:
     void drawFocusRing(const Button& button, const View& view);
     void drawGraphic(const Graphic& graphic, const View& view);
     void drawText(const Text& text, const View& view);
+    bool pictureOfText(const Text& text, const TextLook& look, const View& view, TextCache& cache);
     void drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform, Color color,
                   const View& view, bool flipX, bool flipY);
     void drawQuadScaled(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform,
@@ -100,10 +106,12 @@ private:
     bool toWindow_ = false;      // this frame is drawn into the window itself
     bool drawingScreen_ = true;  // the camera being drawn draws the screen, not a render target
     long framesRendered_ = 0;
+    long textsDrawnAhead_ = 0;
     long slots_ = 0;  // engine frames, drawn or not
     SDL_Texture* screen_ = nullptr;
     SdlTextureCache textures_;
     SdlTextRasterizer text_;
+    std::unique_ptr<SdlTextPreparer> preparer_;  // a window's texts drawn ahead, beyond the view
     std::vector<DrawItem> items_;  // one frame's drawing order, its room kept for the next
 };
 
