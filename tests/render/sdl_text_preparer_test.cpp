@@ -1,16 +1,19 @@
 // Texts drawn on the worker: the picture is the one the main thread would draw, a text still
 // waiting its turn is handed back to be drawn by the caller, and closing the worker with texts
-// queued neither hangs nor loses the one under way. The renderer hands over texts that lie beyond
-// its view and draws from the worker's copy once they come in, the latest text if it changed.
+// queued neither hangs nor loses the one under way. A window's renderer hands over texts that lie
+// beyond its view and draws from the worker's copy once they come in, the latest text if it
+// changed; pictures beyond its view it asks for ahead instead of loading them.
 #include "platform/sdl/sdl_text_preparer.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/picture_preloader.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui.h"
 #include "render/render_fixture.h"
@@ -89,7 +92,7 @@ TEST(SdlTextPreparerTest, ClosingWithTextsQueuedFinishesTheOneUnderWayAndDropsTh
 
 // A window's renderer (it draws every frame) over a software surface: it hands texts beyond its
 // view to the worker.
-class TextsAheadTest : public testing_support::RenderFixture {
+class AheadOfTheViewTest : public testing_support::RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
@@ -151,7 +154,7 @@ protected:
     platform::Text* text_ = nullptr;
 };
 
-TEST_F(TextsAheadTest, ATextBeyondTheViewIsDrawnOnTheWorkerAndShownWhenItComesIn) {
+TEST_F(AheadOfTheViewTest, ATextBeyondTheViewIsDrawnOnTheWorkerAndShownWhenItComesIn) {
     const auto blank = middle();
     text_->setText("WARMED UP");
     EXPECT_EQ(middle(), blank);
@@ -164,7 +167,7 @@ TEST_F(TextsAheadTest, ATextBeyondTheViewIsDrawnOnTheWorkerAndShownWhenItComesIn
     EXPECT_EQ(shown, drawnInView("WARMED UP"));
 }
 
-TEST_F(TextsAheadTest, ATextChangedWhileBeingPreparedShowsTheNewString) {
+TEST_F(AheadOfTheViewTest, ATextChangedWhileBeingPreparedShowsTheNewString) {
     text_->setText("OLD TITLE");
     middle();
     text_->setText("NEW");  // changed beyond the view: the worker's picture of the old one is dropped
@@ -175,6 +178,39 @@ TEST_F(TextsAheadTest, ATextChangedWhileBeingPreparedShowsTheNewString) {
     EXPECT_NE(shown, drawnInView("OLD TITLE"));
     text_->setText("IN VIEW");  // once in view, a change is drawn in its own frame
     EXPECT_EQ(middle(), drawnInView("IN VIEW"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AheadOfTheViewTest, APictureBeyondTheViewIsAskedForAheadAndUpInMemoryBeforeItComesIn) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("quillmoor-ahead-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    auto green = platform::Texture2D::create(20, 20);
+    green->fill({0, 1, 0, 1});
+    const std::string path = (folder / "green.png").string();
+    ASSERT_TRUE(green->writePng(path));
+    const auto texture = platform::Texture::fromFile(path, 20, 20);
+    auto& o = engine.createObject("Walker");
+    o.transform().setLocalPosition({-1.5f, 0, 0});  // off the left edge, walking in
+    o.addComponent<platform::SpriteRenderer>(platform::Sprite::fromTexture(texture, {0.5f, 0.5f}, 100.0f, "green"));
+
+    window_->renderSlot();
+    EXPECT_FALSE(window_->textures().touch(*texture));  // not loaded in the frame that cannot show it
+    for (int i = 0; i < 50 && !window_->textures().touch(*texture); ++i) {
+        SDL_Delay(10);
+        window_->renderSlot();  // the decoded picture goes up between frames
+    }
+    EXPECT_TRUE(window_->textures().touch(*texture));
+    o.transform().setLocalPosition({0, 0.5f, 0});
+    window_->renderSlot();
+    std::vector<std::uint8_t> px;
+    ASSERT_TRUE(window_->readPixels({kWidth / 2.0f, kHeight / 2.0f + 50, 1, 1}, px));
+    EXPECT_LT(px[0], 10);
+    EXPECT_GT(px[1], 245);
+    fs::remove_all(folder);
 }
 
 }  // namespace

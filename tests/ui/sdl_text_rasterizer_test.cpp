@@ -66,3 +66,48 @@ TEST(TextRaster, AFaceOpenedAgainAfterRoomIsMadeDrawsTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the renderer tells without drawing, to know a text beyond the view stays beyond it: never
+// smaller than the picture, the same size when no line wraps.
+struct SizeCase {
+    const char* text;
+    int pixelSize, outline, wrapWidth;
+    float lineSpacing;
+};
+
+class TextSizeAtMostTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(TextSizeAtMostTest, HoldsThePicture) {
+    const SizeCase c = GetParam();
+    platform::SdlTextRasterizer raster;
+    platform::TextStyle style;
+    style.pixelSize = c.pixelSize;
+    style.outlinePixels = c.outline;
+    style.wrapWidth = c.wrapWidth;
+    style.lineSpacing = c.lineSpacing;
+    const auto picture = raster.rasterize(c.text, style);
+    const auto most = raster.sizeAtMost(c.text, style);
+    ASSERT_TRUE(picture && most);
+    EXPECT_LE(picture->width(), most->first);
+    EXPECT_LE(picture->height(), most->second);
+    if (c.wrapWidth == 0) {
+        EXPECT_EQ(picture->width(), most->first);
+        EXPECT_EQ(picture->height(), most->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextSizeAtMostTest,
+                         testing::Values(SizeCase{"ACHIEVEMENT UNLOCKED", 15, 2, 0, 1},
+                                         SizeCase{"WARMED UP", 22, 3, 0, 1}, SizeCase{"12 345", 75, 4, 0, 1},
+                                         SizeCase{"Two\nlines, wider", 40, 0, 0, 1.4f},
+                                         SizeCase{"a long line that wraps at the width", 30, 3, 120, 1},
+                                         SizeCase{"Ça déménage, à l'œil", 36, 2, 0, 1}));
+
+TEST(TextRaster, NothingToMeasureWithoutText) {
+    platform::SdlTextRasterizer raster;
+    EXPECT_FALSE(raster.sizeAtMost("", {}));
+}
+
+}  // namespace

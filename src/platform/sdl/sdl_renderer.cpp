@@ -72,12 +72,13 @@ Rect anchoredBlock(const Rect& rect, Vec2 size, TextAnchor a) {
     return {x, y, size.x, size.y};
 }
 
-// A quad `local` of an object at `p`, scaled by (sx, sy), in the viewport's pixels about the
-// object's place; nothing when it is empty or cannot reach the viewport whatever its turn.
+// A quad `local` of an object at `p`, scaled by (sx, sy) and turned by `degrees`, in the
+// viewport's pixels about the object's place; nothing when it is empty or cannot reach the viewport.
 struct ScreenQuad {
     float px, py, left, right, bottom, top;
 };
-std::optional<ScreenQuad> quadOnView(Rect local, Vec3 p, float sx, float sy, const SdlRenderer::View& view) {
+std::optional<ScreenQuad> quadOnView(Rect local, Vec3 p, float sx, float sy, float degrees,
+                                     const SdlRenderer::View& view) {
     const float x0 = local.x * sx, x1 = (local.x + local.w) * sx;
     const float y0 = local.y * sy, y1 = (local.y + local.h) * sy;
     const float left = std::min(x0, x1) * view.scaleX, right = std::max(x0, x1) * view.scaleX;
@@ -85,8 +86,12 @@ std::optional<ScreenQuad> quadOnView(Rect local, Vec3 p, float sx, float sy, con
     if (right - left <= 0 || top - bottom <= 0) return std::nullopt;
     const float px = view.width * 0.5f + (p.x - view.centreX) * view.scaleX;
     const float py = view.height * 0.5f - (p.y - view.centreY) * view.scaleY;
-    const float reach = std::max(std::fabs(left), std::fabs(right)) + std::max(std::fabs(top), std::fabs(bottom));
-    if (px + reach < 0 || px - reach > view.width || py + reach < 0 || py - reach > view.height) return std::nullopt;
+    if (degrees == 0) {
+        if (px + right < 0 || px + left > view.width || py - bottom < 0 || py - top > view.height) return std::nullopt;
+    } else {  // whatever the turn
+        const float reach = std::max(std::fabs(left), std::fabs(right)) + std::max(std::fabs(top), std::fabs(bottom));
+        if (px + reach < 0 || px - reach > view.width || py + reach < 0 || py - reach > view.height) return std::nullopt;
+    }
     return ScreenQuad{px, py, left, right, bottom, top};
 }
 
@@ -107,23 +112,6 @@ TextStyle textStyle(const Text& text, const SdlRenderer::TextLook& look) {
     style.outlinePixels = outlinePixels(text, look.scale);
     style.outline = text.outlineColor();
     return style;
-}
-
-// Whether any of the text's picture could fall in the view, told without drawing it: a letter is
-// at most an em and a half wide and a line two ems tall, and whatever the picture's size up to
-// that, anchored in the text's rectangle it lies within the block of the bound.
-bool textMayShow(const Text& text, const SdlRenderer::TextLook& look, const SdlRenderer::View& view) {
-    int letters = 0, lines = 1;
-    for (const char c : text.text()) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++letters;
-        if (c == '\n' || (c == ' ' && text.wrap())) ++lines;
-    }
-    const float em = static_cast<float>(look.pixelSize), pad = 2.0f * outlinePixels(text, look.scale);
-    const Vec2 bound{(letters * 1.5f * em + pad) / look.scale,
-                     (lines * 2 * em * std::max(1.0f, text.lineSpacing()) + pad) / look.scale};
-    const Rect block = anchoredBlock(text.rectTransform().rect(), bound, text.alignment());
-    const Vec3 s = text.transform().lossyScale();
-    return quadOnView(block, text.transform().position(), s.x, s.y, view).has_value();
 }
 
 }  // namespace
@@ -314,7 +302,7 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect lo
 void SdlRenderer::drawQuadScaled(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform,
                                  Vec3 s, Color color, const View& view, bool flipX, bool flipY) {
     const float sx = flipX ? -s.x : s.x, sy = flipY ? -s.y : s.y;
-    const std::optional<ScreenQuad> quad = quadOnView(local, transform.position(), sx, sy, view);
+    const std::optional<ScreenQuad> quad = quadOnView(local, transform.position(), sx, sy, transform.rotation(), view);
     if (!quad) return;
     const auto [px, py, left, right, bottom, top] = *quad;
     const SDL_FRect dst{px + left, py - top, right - left, top - bottom};
@@ -333,6 +321,11 @@ void SdlRenderer::drawPicture(const std::shared_ptr<const Texture>& texture, Rec
     if (!texture || color.a <= 0 || region.w <= 0 || region.h <= 0) return;
     const Vec3 scale = transform.lossyScale();
     const float enlarged = std::max({1.0f, std::fabs(scale.x), std::fabs(scale.y)});
+    // A window asks for a picture beyond its view ahead, instead of loading it in this frame.
+    if (everyFrame_ && !quadOnView(local, transform.position(), scale.x, scale.y, transform.rotation(), view)) {
+        if (!textures_.touch(*texture)) PicturePreloader::instance().request(texture);
+        return;
+    }
     const float density = std::max(local.w * view.scaleX / region.w, local.h * view.scaleY / region.h) * enlarged;
     const SdlTextureCache::Picture picture = textures_.picture(texture, density);
     if (!picture.texture) return;
@@ -436,6 +429,18 @@ void SdlRenderer::drawText(const Text& text, const View& view) {
     const Vec2 size{cache->picture->width() / scale, cache->picture->height() / scale};
     const Rect block = anchoredBlock(rect, size, text.alignment());
     drawQuad(textures_.get(cache->picture), nullptr, block, text.transform(), {1, 1, 1, color.a}, view, false, false);
+}
+
+// Whether any of the text's picture could fall in the view, told without drawing it: whatever its
+// size up to the largest it can be, anchored in the text's rectangle it lies within the block of
+// that largest size.
+bool SdlRenderer::textMayShow(const Text& text, const TextLook& look, const View& view) {
+    const auto most = text_.sizeAtMost(text.text(), textStyle(text, look));
+    if (!most) return false;
+    const Vec2 bound{static_cast<float>(most->first) / look.scale, static_cast<float>(most->second) / look.scale};
+    const Rect block = anchoredBlock(text.rectTransform().rect(), bound, text.alignment());
+    const Vec3 s = text.transform().lossyScale();
+    return quadOnView(block, text.transform().position(), s.x, s.y, text.transform().rotation(), view).has_value();
 }
 
 // Draws the text's picture for `look` into the cache, or, while the text lies beyond the view,

@@ -89,6 +89,7 @@ private:
     void drawFocusRing(const Button& button, const View& view);
     void drawGraphic(const Graphic& graphic, const View& view);
     void drawText(const Text& text, const View& view);
+    bool textMayShow(const Text& text, const TextLook& look, const View& view);
     bool pictureOfText(const Text& text, const TextLook& look, const View& view, TextCache& cache);
     void drawQuad(SDL_Texture* texture, const SDL_Rect* source, Rect local, const Transform& transform, Color color,
                   const View& view, bool flipX, bool flipY);

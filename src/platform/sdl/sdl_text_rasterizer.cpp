@@ -120,6 +120,12 @@ std::mutex& facesMutex() {
 }  // namespace
 
 SdlTextRasterizer::SdlTextRasterizer() {
+    // Texts are drawn on a worker as well as on the main thread. SDL shares one refcounted
+    // description per pixel format between threads; holding those of the letters' surfaces for the
+    // whole run keeps one from being made on one thread and freed on another at each text.
+    static SDL_PixelFormat* const kLetters[] = {SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888),
+                                                SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)};
+    (void)kLetters;
     ready_ = TTF_Init() == 0;  // counted: each Init has its Quit
     if (!ready_) logError(std::string("text cannot be drawn: ") + TTF_GetError());
 }
@@ -185,6 +191,22 @@ TTF_Font* SdlTextRasterizer::font(const std::string& file, int pixelSize, int ou
     }
     fonts_[key] = f;
     return f;
+}
+
+std::optional<std::pair<int, int>> SdlTextRasterizer::sizeAtMost(const std::string& text, const TextStyle& style) {
+    if (!ready_ || text.empty()) return std::nullopt;
+    const std::string& file = fontFileOf(style.weight);
+    TTF_Font* fill = file.empty() ? nullptr : font(file, std::clamp(style.pixelSize, 1, 1000), 0);
+    if (!fill) return std::nullopt;
+    // Wrapping only ever narrows a line, and makes at most one more line a space.
+    int lines = 0, width = 1;
+    for (const auto& l : splitLines(text)) {
+        lines += 1 + (style.wrapWidth > 0 ? static_cast<int>(std::count(l.begin(), l.end(), ' ')) : 0);
+        width = std::max(width, measure(fill, l));
+    }
+    const int pad = style.outlinePixels > 0 ? style.outlinePixels : 0;
+    const int lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(fill) * style.lineSpacing)));
+    return std::pair{width + 2 * pad, lineHeight * (lines - 1) + TTF_FontHeight(fill) + 2 * pad};
 }
 
 std::shared_ptr<Texture> SdlTextRasterizer::rasterize(const std::string& text, const TextStyle& style) {

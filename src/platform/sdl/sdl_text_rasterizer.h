@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <tuple>
 
@@ -36,6 +38,10 @@ public:
     // The text as a picture with opaque colours and the letters' alpha; nullptr when nothing can be
     // drawn (no font, empty text).
     std::shared_ptr<Texture> rasterize(const std::string& text, const TextStyle& style);
+
+    // The largest picture rasterize() can make of the text, told from the letters' widths alone
+    // (nothing drawn; width, height in pixels); nothing when nothing can be drawn.
+    std::optional<std::pair<int, int>> sizeAtMost(const std::string& text, const TextStyle& style);
 
     // The font file used for a weight (the fallback when League Spartan is missing).
     static std::string fontFile(const std::string& weight);

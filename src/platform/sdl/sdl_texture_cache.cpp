@@ -183,6 +183,13 @@ SDL_Rect SdlTextureCache::Picture::source(Rect region) const {
             std::max(1, static_cast<int>(std::lround(region.h * scaleY)))};
 }
 
+bool SdlTextureCache::touch(const Texture& texture) {
+    const auto it = entries_.find(texture.id());
+    if (it == entries_.end() || !it->second.texture) return false;
+    it->second.lastUsed = std::max(it->second.lastUsed, frame_);
+    return true;
+}
+
 bool SdlTextureCache::knownOpaque(const Texture& texture) const {
     const auto it = entries_.find(texture.id());
     return it != entries_.end() && it->second.texture && it->second.opaque;

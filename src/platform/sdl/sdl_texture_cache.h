@@ -43,6 +43,8 @@ public:
     Picture picture(const std::shared_ptr<const Texture>& texture, float density);
     // The copy at full size; nullptr when the picture cannot be had.
     SDL_Texture* get(const std::shared_ptr<const Texture>& texture) { return picture(texture, 1).texture; }
+    // Whether a copy of `texture` is loaded; it counts as drawn (the idle release waits again).
+    bool touch(const Texture& texture);
     // Whether the loaded copy of `texture` hides what lies under it; false until it is loaded.
     bool knownOpaque(const Texture& texture) const;
     // The target texture of a render texture, created (cleared) on first use.
