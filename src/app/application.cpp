@@ -100,6 +100,8 @@ int StartedRun::start(const Options& given, const HostFactory& makeHost) {
     platform::InputState::reset();
     platform::Trace::setFrame(0);
 
+    const std::string recordTo = recordingPath(options);
+    const auto hashOfContent = recordTo.empty() ? std::shared_future<std::string>{} : contentHashAhead(platform::Resources::root());
     platform::HostConfig config;
     config.headless = options.headless;
     config.width = options.width;
@@ -118,8 +120,7 @@ int StartedRun::start(const Options& given, const HostFactory& makeHost) {
         std::cerr << "quillmoor: no scene named " << first << '\n';
         return 2;
     }
-    if (const auto path = recordingPath(options); !path.empty())
-        p.recorder = platform::Recorder::start(path, describeRun(options, p.seed));
+    if (!recordTo.empty()) p.recorder = platform::Recorder::start(recordTo, describeRun(options, p.seed, hashOfContent.get()));
     if (p.recording) p.replayer = std::make_unique<platform::Replayer>(p.engine, std::move(*p.recording));
     p.engine.loadSceneNow(first);
     if (!p.replayer) {

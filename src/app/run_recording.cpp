@@ -10,6 +10,7 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/storage.h"
+#include "platform/threads.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -60,10 +61,15 @@ std::string contentHash(const std::string& root) {
     return hex(h);
 }
 
-platform::RecordingHeader describeRun(const Options& options, std::uint64_t seed) {
+std::shared_future<std::string> contentHashAhead(const std::string& root) {
+    const auto policy = platform::workerThreadsAvailable() ? std::launch::async : std::launch::deferred;
+    return std::async(policy, [root] { return contentHash(root); }).share();
+}
+
+platform::RecordingHeader describeRun(const Options& options, std::uint64_t seed, std::string contentHash) {
     platform::RecordingHeader h;
     h.gameVersion = QUILLMOOR_VERSION;
-    h.contentHash = contentHash(platform::Resources::root());
+    h.contentHash = std::move(contentHash);
     h.seed = seed;
     h.width = options.width;
     h.height = options.height;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,13 @@ constexpr const char* kLastRunFile = "last-run.qrec";
 // generated content a run saw.
 std::string contentHash(const std::string& root);
 
-// The header of this run: build, content, seed, screen, settings, the data folder as it is now.
-platform::RecordingHeader describeRun(const Options& options, std::uint64_t seed);
+// contentHash(root) on a worker thread (at the first get() where the build has none): a walk
+// over thousands of files that need not hold up the window opening.
+std::shared_future<std::string> contentHashAhead(const std::string& root);
+
+// The header of this run: build, content (its hash, as contentHash gives it), seed, screen,
+// settings, the data folder as it is now.
+platform::RecordingHeader describeRun(const Options& options, std::uint64_t seed, std::string contentHash);
 
 // Where this run records: --record, else the data folder's last-run.qrec for window runs that are
 // not replays; empty for none.
