@@ -82,6 +82,13 @@ describe('the browser build', { skip }, () => {
         assert.equal(await page.locator('#splash h1').textContent(), 'QUILLMOOR');
         await startScreen(page);
         assert.ok((await events(page, 'scene')).some((e) => e.name === 'FirstScene'));
+        // The canvas's context holds only what a 2D game draws with: every extra buffer is one
+        // more page-sized area the browser clears each frame.
+        const drawing = await page.evaluate(() => Module.ctx.getContextAttributes());
+        assert.deepEqual(
+          { depth: drawing.depth, stencil: drawing.stencil, alpha: drawing.alpha, antialias: drawing.antialias,
+            preserveDrawingBuffer: drawing.preserveDrawingBuffer },
+          { depth: false, stencil: false, alpha: false, antialias: false, preserveDrawingBuffer: false });
         await acceptTerms(page);
         const box = await gameBox(page, size);
         await startRun(page, box);
