@@ -118,7 +118,7 @@ TEST_F(AudioClipTest, MissingOrBrokenFilesGiveNullClipsAndOneWarningEach) {
     EXPECT_EQ(channel.time(), 0);
 }
 
-// A track stays compressed in memory, at the level it was made (not raised to full scale).
+// A track is decoded at the level it was made (not raised to full scale).
 TEST_F(AudioClipTest, ATrackIsDecodedWhenFirstUsedWithTheLengthItsHeaderGave) {
     writeOgg(resources.file("Music/1.ogg"), 0.75);
     writeOgg(resources.file("Music/2.ogg"), 0.5);
@@ -138,13 +138,12 @@ TEST_F(AudioClipTest, ATrackIsDecodedWhenFirstUsedWithTheLengthItsHeaderGave) {
     EXPECT_EQ(track->samples(), expected);
     EXPECT_EQ(track->frames(), static_cast<std::size_t>(info.frames)) << "decoding keeps the length";
 
-    // A track whose file vanished after it was listed still plays whole, from memory.
+    // A track that vanished before it was first played keeps its length and plays as silence.
     const std::size_t frames = gone->frames();
-    const auto before = audio_tests::wholeDecode(resources.file("Music/2.ogg"));
     std::filesystem::remove(resources.file("Music/2.ogg"));
-    EXPECT_EQ(gone->samples(), before);
+    EXPECT_EQ(gone->samples(), std::vector<std::int16_t>(frames * 2, 0));
     EXPECT_EQ(gone->frames(), frames);
-    EXPECT_TRUE(warningsAbout("2.ogg").empty());
+    EXPECT_EQ(warningsAbout("2.ogg").size(), 1u);
 }
 
 // A window decodes tracks on a worker as soon as they are listed: the same samples, ready

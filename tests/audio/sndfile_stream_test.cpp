@@ -1,4 +1,4 @@
-// Sounds read a piece at a time from memory: the same samples as one whole read of the file,
+// Sounds read a piece at a time: the same samples as one whole read of the file,
 // from any point on, and a damaged file is told once and falls silent where the damage starts.
 #include "platform/openal/sndfile_stream.h"
 
@@ -12,14 +12,14 @@ namespace {
 
 using platform::SndfileStream;
 
-SndfileStream::Bytes bytesOf(const std::string& path) {
+std::vector<char> bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::unique_ptr<SndfileStream> openFile(const std::string& path) {
     std::string problem;
-    auto stream = SndfileStream::open(bytesOf(path), path, problem);
+    auto stream = SndfileStream::open(path, problem);
     EXPECT_NE(stream, nullptr) << problem;
     return stream;
 }
@@ -136,7 +136,7 @@ TEST_P(SndfileStreamDamageTest, IsRefusedWithOneWarningOrKeepsItsLength) {
     const auto& c = GetParam();
     const std::string path = files.file(std::string(c.name) + ".ogg");
     ASSERT_TRUE(audio_tests::writeVorbis(path, audio_tests::sineSamples(4, 44100, 2, 0.4), 44100, 2));
-    auto bytes = *bytesOf(path);
+    auto bytes = bytesOf(path);
     const auto from = static_cast<std::size_t>(c.from * static_cast<double>(bytes.size()));
     const auto to = static_cast<std::size_t>(c.to * static_cast<double>(bytes.size()));
     for (std::size_t i = from; i < to; ++i) bytes[i] = static_cast<char>(i * 7919 % 251);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 
@@ -14,36 +14,6 @@ namespace {
 constexpr std::size_t kBlockFrames = 4096;
 
 SNDFILE* handle(void* file) { return static_cast<SNDFILE*>(file); }
-
-// libsndfile's virtual I/O over the bytes in memory.
-template <typename Memory>
-Memory& memoryOf(void* user) {
-    return *static_cast<Memory*>(user);
-}
-
-template <typename Memory>
-SF_VIRTUAL_IO virtualIo() {
-    SF_VIRTUAL_IO io{};
-    io.get_filelen = [](void* user) -> sf_count_t { return static_cast<sf_count_t>(memoryOf<Memory>(user).bytes->size()); };
-    io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
-        auto& m = memoryOf<Memory>(user);
-        const auto size = static_cast<sf_count_t>(m.bytes->size());
-        const sf_count_t from = whence == SEEK_CUR ? m.at : whence == SEEK_END ? size : 0;
-        m.at = std::clamp<sf_count_t>(from + offset, 0, size);
-        return m.at;
-    };
-    io.read = [](void* ptr, sf_count_t count, void* user) -> sf_count_t {
-        auto& m = memoryOf<Memory>(user);
-        const auto size = static_cast<sf_count_t>(m.bytes->size());
-        const sf_count_t n = std::clamp<sf_count_t>(size - m.at, 0, std::max<sf_count_t>(count, 0));
-        if (n > 0) std::memcpy(ptr, m.bytes->data() + m.at, static_cast<std::size_t>(n));
-        m.at += n;
-        return n;
-    };
-    io.write = [](const void*, sf_count_t, void*) -> sf_count_t { return 0; };
-    io.tell = [](void* user) -> sf_count_t { return memoryOf<Memory>(user).at; };
-    return io;
-}
 
 // Formats whose samples are floats: read as such and held at full scale, so a peak past it
 // cannot wrap round.
@@ -60,25 +30,25 @@ std::int16_t toPcm(float value) {
 
 }  // namespace
 
-std::unique_ptr<SndfileStream> SndfileStream::open(Bytes bytes, std::string path, std::string& problem) {
+std::unique_ptr<SndfileStream> SndfileStream::open(const std::string& path, std::string& problem) {
     std::unique_ptr<SndfileStream> stream(new SndfileStream());
-    stream->memory_.bytes = std::move(bytes);
-    stream->path_ = std::move(path);
-    SF_VIRTUAL_IO io = virtualIo<Memory>();
+    stream->path_ = path;
     SF_INFO info{};
-    stream->file_ = sf_open_virtual(&io, SFM_READ, &info, &stream->memory_);
+    stream->file_ = sf_open(path.c_str(), SFM_READ, &info);
     if (!stream->file_) {
-        problem = "cannot read the sound " + stream->path_ + ": " + sf_strerror(nullptr);
+        problem = "cannot read the sound " + path + ": " + sf_strerror(nullptr);
         return nullptr;
     }
     if (info.channels < 1 || info.samplerate < 1 || info.frames < 0) {
-        problem = "cannot read the sound " + stream->path_ + ": no audio in it";
+        problem = "cannot read the sound " + path + ": no audio in it";
         return nullptr;
     }
     // A damaged Ogg file can claim any length (its last page's position): more than a thousand
     // frames a byte is no sound.
-    if (info.frames / 1024 > static_cast<sf_count_t>(stream->memory_.bytes->size())) {
-        problem = "cannot read the sound " + stream->path_ + ": it is damaged (its length is unreadable)";
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (!error && static_cast<std::uintmax_t>(info.frames / 1024) > bytes) {
+        problem = "cannot read the sound " + path + ": it is damaged (its length is unreadable)";
         return nullptr;
     }
     stream->fileChannels_ = info.channels;

@@ -1,4 +1,4 @@
-// A sound file held in memory, read through libsndfile a piece at a time as 16-bit samples.
+// A sound file read through libsndfile a piece at a time as 16-bit samples.
 // Floating-point and compressed formats (Vorbis decodes to floats) are held at full scale
 // instead of wrapping round; more than two channels are mixed down to mono (the game only plays
 // mono and stereo).
@@ -15,11 +15,8 @@ namespace platform {
 
 class SndfileStream : public SampleStream {
 public:
-    using Bytes = std::shared_ptr<const std::vector<char>>;
-
-    // Null, with the reason in `problem`, when the bytes hold no sound libsndfile can read.
-    // `path` names the file in the log.
-    static std::unique_ptr<SndfileStream> open(Bytes bytes, std::string path, std::string& problem);
+    // Null, with the reason in `problem`, when the file holds no sound libsndfile can read.
+    static std::unique_ptr<SndfileStream> open(const std::string& path, std::string& problem);
     ~SndfileStream() override;
     SndfileStream(const SndfileStream&) = delete;
     SndfileStream& operator=(const SndfileStream&) = delete;
@@ -35,14 +32,9 @@ public:
     bool seek(std::size_t frame) override;
 
 private:
-    struct Memory {
-        Bytes bytes;
-        std::int64_t at = 0;
-    };
     SndfileStream() = default;
     std::size_t readBlock(std::int16_t* out, std::size_t frames);
 
-    Memory memory_;  // read by libsndfile through its virtual I/O: it stays in place
     void* file_ = nullptr;
     std::string path_;
     int fileChannels_ = 1;

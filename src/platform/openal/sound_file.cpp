@@ -1,7 +1,6 @@
 #include "platform/openal/sound_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -11,48 +10,39 @@
 namespace platform {
 namespace {
 
-// The file's bytes; null when it cannot be read.
-SndfileStream::Bytes readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return nullptr;
-    auto bytes = std::make_shared<std::vector<char>>(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(bytes->data(), size)) return nullptr;
-    return bytes;
-}
-
-std::unique_ptr<SndfileStream> openLogged(const SndfileStream::Bytes& bytes, const std::string& path) {
+std::unique_ptr<SndfileStream> openLogged(const std::string& path) {
     std::string problem;
-    auto stream = SndfileStream::open(bytes, path, problem);
+    auto stream = SndfileStream::open(path, problem);
     if (!stream) logWarningOnce(problem);
     return stream;
 }
 
 }  // namespace
 
-// Compressed files (the music: long, and one track plays at a time) stay compressed in memory and
-// are decoded as they play; the others, short effects, are decoded whole at once.
+// Compressed files (the music: long, and one track plays at a time) are decoded from the file as
+// they play; the others, short effects, are decoded whole at once.
 AudioClipPtr SoundFile::read(const std::string& path) {
-    const auto bytes = readBytes(path);
-    if (!bytes) {
-        logWarningOnce("cannot read the sound " + path);
-        return nullptr;
-    }
-    auto stream = openLogged(bytes, path);
+    auto stream = openLogged(path);
     if (!stream) return nullptr;
     const std::string name = std::filesystem::path(path).stem().string();
     const std::size_t frames = stream->frames();
+    const int channels = stream->channels();
+    const int frequency = stream->frequency();
     if (stream->compressed()) {
-        auto open = [bytes, path]() -> std::unique_ptr<SampleStream> { return openLogged(bytes, path); };
-        return std::make_shared<AudioClip>(name, frames, stream->channels(), stream->frequency(),
-                                           AudioClip::StreamOpener(open));
+        // Gone or changed since it was listed: the clip keeps its length and plays as silence.
+        auto open = [path, channels, frequency]() -> std::unique_ptr<SampleStream> {
+            auto again = openLogged(path);
+            if (again && (again->channels() != channels || again->frequency() != frequency)) {
+                logWarningOnce("the sound " + path + " changed since it was loaded; it plays as silence");
+                return nullptr;
+            }
+            return again;
+        };
+        return std::make_shared<AudioClip>(name, frames, channels, frequency, AudioClip::StreamOpener(open));
     }
-    const auto channels = static_cast<std::size_t>(stream->channels());
-    std::vector<std::int16_t> samples(frames * channels);
-    samples.resize(stream->read(samples.data(), frames) * channels);
-    return std::make_shared<AudioClip>(name, std::move(samples), stream->channels(), stream->frequency());
+    std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
+    samples.resize(stream->read(samples.data(), frames) * static_cast<std::size_t>(channels));
+    return std::make_shared<AudioClip>(name, std::move(samples), channels, frequency);
 }
 
 }  // namespace platform
