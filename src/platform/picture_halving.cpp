@@ -79,6 +79,37 @@ DecodedImage copyOf(PictureView picture) {
     return image;
 }
 
+void trimTransparentBorder(ReducedPicture& picture) {
+    picture.fullWidth = picture.width;
+    picture.fullHeight = picture.height;
+    picture.left = picture.top = 0;
+    const PictureView view = viewOf(picture);
+    if (!view.rgba || picture.opaque) return;
+    int x0 = picture.width, x1 = -1, y0 = picture.height, y1 = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* row = view.rgba + static_cast<std::ptrdiff_t>(y) * view.pitch;
+        for (int x = 0; x < picture.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) {
+        x0 = x1 = y0 = y1 = 0;
+    } else {
+        x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+        x1 = std::min(picture.width - 1, x1 + 1), y1 = std::min(picture.height - 1, y1 + 1);
+    }
+    if (x0 == 0 && y0 == 0 && x1 == picture.width - 1 && y1 == picture.height - 1) return;
+    const DecodedImage kept = copyOf({view.rgba + static_cast<std::ptrdiff_t>(y0) * view.pitch + x0 * 4, x1 - x0 + 1,
+                                      y1 - y0 + 1, view.pitch});
+    static_cast<DecodedImage&>(picture) = kept;
+    picture.left = x0;
+    picture.top = y0;
+}
+
 // The first halving reads the decoder's buffer itself: the whole picture is never copied.
 std::optional<ReducedPicture> decodeReduced(const std::string& path, int halvings) {
     ReducedPicture out;
@@ -94,6 +125,7 @@ std::optional<ReducedPicture> decodeReduced(const std::string& path, int halving
         static_cast<DecodedImage&>(out) = std::move(image);
     });
     if (!read) return std::nullopt;
+    trimTransparentBorder(out);
     return out;
 }
 

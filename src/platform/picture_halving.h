@@ -30,7 +30,15 @@ bool isOpaque(PictureView picture);
 struct ReducedPicture : DecodedImage {
     int halvings = 0;     // times it was halved from the file's size
     bool opaque = false;  // every pixel of the file's picture is opaque
+    // The copy's size before its transparent border was cut off, and where the pixels kept start
+    // in it (an animation frame's figure fills a tenth of its picture).
+    int fullWidth = 0, fullHeight = 0;
+    int left = 0, top = 0;
+    bool trimmed() const { return width != fullWidth || height != fullHeight; }
 };
+// Cuts off the fully transparent border of the picture but for one pixel, so a filtered draw of
+// what is kept reads the same texels as before at its edges; all transparent, one pixel is kept.
+void trimTransparentBorder(ReducedPicture& picture);
 // The picture of a file halved `halvings` times (fewer if it gets down to one pixel); nullopt
 // when the file cannot be read.
 std::optional<ReducedPicture> decodeReduced(const std::string& path, int halvings);

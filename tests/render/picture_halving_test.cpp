@@ -74,6 +74,55 @@ TEST(PictureHalvingTest, AFileIsHalvedNoFurtherThanOnePixelAndSaysWhetherItWasSe
     EXPECT_FALSE(platform::decodeReduced(path.string(), 1));
 }
 
+// A picture `w`×`h`, transparent but for the pixels listed (x, y from the top, alpha).
+struct Dot {
+    int x, y;
+    std::uint8_t alpha;
+};
+struct TrimCase {
+    const char* name;
+    int w, h;
+    std::vector<Dot> dots;
+    bool opaque;
+    int left, top, keptW, keptH;  // what is kept: the dots and a transparent pixel round them
+};
+
+class TrimTransparentBorderTest : public testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimTransparentBorderTest, KeepsThePixelsThatShowAndOneRound) {
+    const TrimCase& c = GetParam();
+    platform::ReducedPicture p;
+    static_cast<DecodedImage&>(p) = picture(c.w, c.h, std::vector<std::uint8_t>(static_cast<std::size_t>(c.w) * c.h * 4, 0));
+    for (std::size_t i = 0; i < p.rgba.size(); i += 4) p.rgba[i] = static_cast<std::uint8_t>(i / 4);  // told apart
+    for (const Dot& d : c.dots) p.rgba[(static_cast<std::size_t>(d.y) * c.w + d.x) * 4 + 3] = d.alpha;
+    p.opaque = c.opaque;
+    const DecodedImage before = p;
+    platform::trimTransparentBorder(p);
+
+    EXPECT_EQ(p.fullWidth, c.w);
+    EXPECT_EQ(p.fullHeight, c.h);
+    EXPECT_EQ(p.left, c.left);
+    EXPECT_EQ(p.top, c.top);
+    ASSERT_EQ(p.width, c.keptW);
+    ASSERT_EQ(p.height, c.keptH);
+    EXPECT_EQ(p.trimmed(), c.keptW != c.w || c.keptH != c.h);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            for (int k = 0; k < 4; ++k)
+                ASSERT_EQ(p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4 + k],
+                          before.rgba[(static_cast<std::size_t>(y + c.top) * c.w + x + c.left) * 4 + k])
+                    << "pixel " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrimTransparentBorderTest,
+                         testing::Values(TrimCase{"DotInTheMiddle", 10, 8, {{4, 3, 255}, {5, 4, 255}}, false, 3, 2, 4, 4},
+                                         TrimCase{"FaintestPixelCounts", 5, 5, {{1, 1, 1}}, false, 0, 0, 3, 3},
+                                         TrimCase{"AtTheCorner", 6, 6, {{5, 5, 200}}, false, 4, 4, 2, 2},
+                                         TrimCase{"NothingShows", 4, 4, {}, false, 0, 0, 1, 1},
+                                         TrimCase{"ShowsToTheEdges", 4, 3, {{0, 0, 9}, {3, 2, 9}}, false, 0, 0, 4, 3},
+                                         TrimCase{"Opaque", 2, 2, {{0, 0, 255}, {1, 0, 255}, {0, 1, 255}, {1, 1, 255}}, true, 0, 0, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct Halvings {
     float density;
     int halvings;

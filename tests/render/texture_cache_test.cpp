@@ -91,6 +91,52 @@ TEST_F(TextureCacheTest, AnOpaqueBackdropOverTheWholeViewHidesWhatLiesUnderIt) {
     }
 }
 
+// A figure in a corner of a big transparent picture, as animation frames are: the texture keeps
+// the figure alone, and it is drawn where it was, flipped or turned with its sprite.
+struct FigureCase {
+    const char* name;
+    bool flipX, flipY;
+    float turn;
+    platform::Vec2 figure;  // where it shows (the picture's bottom-left quarter when unturned)
+};
+
+class TrimmedFigureTest : public TextureCacheTest, public testing::WithParamInterface<FigureCase> {};
+
+TEST_P(TrimmedFigureTest, IsDrawnWhereItWasAndKeptAlone) {
+    const FigureCase& c = GetParam();
+    addCamera();
+    fs::create_directories(folder_);
+    auto pixels = platform::Texture2D::create(40, 40);  // one unit: 40 picture pixels over 100 screen ones
+    pixels->fill({0, 0, 0, 0});
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x) pixels->setPixel(x, y, {1, 0, 0, 1});  // y up: bottom-left
+    const std::string path = (folder_ / "figure.png").string();
+    ASSERT_TRUE(pixels->writePng(path));
+    auto& o = engine.createObject("figure");
+    auto& sprite = o.addComponent<platform::SpriteRenderer>(
+        platform::Sprite::fromTexture(platform::Texture::fromFile(path, 40, 40), {0.5f, 0.5f}, 40.0f, "figure"));
+    sprite.setFlipX(c.flipX);
+    sprite.setFlipY(c.flipY);
+    o.transform().setLocalRotation(c.turn);
+    step();
+    EXPECT_TRUE(testing_support::near(pixelAt(c.figure), {1, 0, 0, 1})) << c.name;
+    for (const platform::Vec2 elsewhere : {platform::Vec2{-c.figure.x, c.figure.y}, platform::Vec2{c.figure.x, -c.figure.y},
+                                           platform::Vec2{0, 0}})
+        EXPECT_TRUE(testing_support::near(pixelAt(elsewhere), {0, 0, 0, 1})) << c.name;
+    // Its edge where it was (world x -0.4 unflipped), give or take the filtering's blur.
+    const float sx = c.flipX != (c.turn != 0) ? -1.0f : 1.0f, sy = c.flipY != (c.turn != 0) ? -1.0f : 1.0f;
+    EXPECT_TRUE(testing_support::near(pixelAt({sx * -0.38f, sy * -0.3f}), {1, 0, 0, 1})) << c.name;
+    EXPECT_TRUE(testing_support::near(pixelAt({sx * -0.42f, sy * -0.3f}), {0, 0, 0, 1})) << c.name;
+    EXPECT_LT(cache().bytes(), std::size_t{40 * 40 * 4} / 4) << "the transparent rest is not kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrimmedFigureTest,
+                         testing::Values(FigureCase{"AsMade", false, false, 0, {-0.3f, -0.3f}},
+                                         FigureCase{"FlippedAcross", true, false, 0, {0.3f, -0.3f}},
+                                         FigureCase{"FlippedUpsideDown", false, true, 0, {-0.3f, 0.3f}},
+                                         FigureCase{"HalfTurned", false, false, 180, {0.3f, 0.3f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct NotACover {
     const char* name;
     platform::Color color;  // the backdrop's picture

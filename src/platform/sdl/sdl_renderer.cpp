@@ -332,7 +332,8 @@ void SdlRenderer::drawPicture(const std::shared_ptr<const Texture>& texture, Rec
     // An opaque picture at full opacity replaces what lies under it: nothing there to read and blend.
     const bool replaces = picture.opaque && byte(color.a) == 255;
     SDL_SetTextureBlendMode(picture.texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect source = picture.source(region);
+    SDL_Rect source = picture.source(region);
+    if (!picture.cut(source, local)) return;  // nothing but the transparent border there
     drawQuadScaled(picture.texture, &source, local, transform, scale, color, view, flipX, flipY);
 }
 

@@ -99,14 +99,14 @@ SDL_Texture* SdlTextureCache::loadFile(const Texture& texture, int halvings, Ent
         PicturePreloader::instance().handedOver(texture.id());
         entry.halvings = picture->halvings;
         entry.opaque = picture->opaque;
-        entry.width = picture->width;
-        entry.height = picture->height;
+        keep(entry, *picture);
     } else {
         // Cut short or not a picture behind a good header: shown as a magenta square instead.
         logWarningOnce("cannot load the picture " + texture.sourcePath() + ": " + IMG_GetError());
         sdl = createPlaceholder(texture.width(), texture.height());
         entry.halvings = 0;
         entry.opaque = false;
+        entry.kept = {};
         entry.width = texture.width();
         entry.height = texture.height();
     }
@@ -170,11 +170,31 @@ SdlTextureCache::Picture SdlTextureCache::picture(const std::shared_ptr<const Te
     Picture out;
     out.texture = e.texture;
     out.opaque = e.opaque;
+    out.kept = e.kept;
     if (texture->width() > 0 && texture->height() > 0) {
         out.scaleX = static_cast<float>(e.width) / static_cast<float>(texture->width());
         out.scaleY = static_cast<float>(e.height) / static_cast<float>(texture->height());
     }
     return out;
+}
+
+void SdlTextureCache::keep(Entry& entry, const ReducedPicture& picture) {
+    entry.width = picture.trimmed() ? picture.fullWidth : picture.width;
+    entry.height = picture.trimmed() ? picture.fullHeight : picture.height;
+    entry.kept = picture.trimmed() ? SDL_Rect{picture.left, picture.top, picture.width, picture.height} : SDL_Rect{};
+}
+
+bool SdlTextureCache::Picture::cut(SDL_Rect& source, Rect& local) const {
+    if (kept.w <= 0 || kept.h <= 0) return true;
+    const int x0 = std::max(source.x, kept.x), x1 = std::min(source.x + source.w, kept.x + kept.w);
+    const int y0 = std::max(source.y, kept.y), y1 = std::min(source.y + source.h, kept.y + kept.h);
+    if (x1 <= x0 || y1 <= y0 || source.w <= 0 || source.h <= 0) return false;
+    const auto part = [](int from, int at, int size) { return static_cast<float>(at - from) / static_cast<float>(size); };
+    const float fx0 = part(source.x, x0, source.w), fx1 = part(source.x, x1, source.w);
+    const float fy0 = part(source.y, y0, source.h), fy1 = part(source.y, y1, source.h);  // from the top
+    local = {local.x + local.w * fx0, local.y + local.h * (1 - fy1), local.w * (fx1 - fx0), local.h * (fy1 - fy0)};
+    source = {x0 - kept.x, y0 - kept.y, x1 - x0, y1 - y0};
+    return true;
 }
 
 SDL_Rect SdlTextureCache::Picture::source(Rect region) const {
@@ -292,8 +312,7 @@ void SdlTextureCache::finishUpload() {
     e.fromFile = true;
     e.halvings = done.image.halvings;
     e.opaque = done.image.opaque;
-    e.width = done.image.width;
-    e.height = done.image.height;
+    keep(e, done.image);
     e.lastUsed = frame_ + kHeldFrames;
 }
 

@@ -35,8 +35,12 @@ public:
         SDL_Texture* texture = nullptr;
         float scaleX = 1, scaleY = 1;
         bool opaque = false;
+        SDL_Rect kept{0, 0, 0, 0};  // the copy's pixels `texture` holds (its transparent border cut off); empty: all
         // `region` of the texture (its pixels, top-left origin) in this copy's pixels.
         SDL_Rect source(Rect region) const;
+        // `source` (in the copy's pixels) and `local` (where it is drawn, y up) cut alike to the pixels
+        // kept, `source` then in `texture`'s own pixels; false when none of it is kept.
+        bool cut(SDL_Rect& source, Rect& local) const;
     };
     // The copy to draw at `density` screen pixels per texture pixel; no texture when the picture
     // cannot be had (logged once per texture).
@@ -81,6 +85,7 @@ private:
         bool opaque = false;
         int halvings = 0;           // a file picture's copy: its size halved this many times
         int width = 0, height = 0;  // the copy's pixels
+        SDL_Rect kept{0, 0, 0, 0};  // ...and the part of them the texture holds (empty: all)
         long lastUsed = 0;
     };
     // A picture on its way up ahead of its first draw (no texture yet: not made).
@@ -98,6 +103,7 @@ private:
     SDL_Texture* loadFile(const Texture& texture, int halvings, Entry& entry);
     SDL_Texture* loadReduced(const Texture& texture, int halvings, Entry& entry);
     SDL_Texture* createFromImage(const DecodedImage& image);
+    static void keep(Entry& entry, const ReducedPicture& picture);
     void uploadRows(Upload& upload, int rows);
     void finishUpload();
     bool upload(SDL_Texture* sdl, const Texture& texture);
