@@ -13,6 +13,7 @@
 #include "platform/picture_preloader.h"
 #include "platform/threads.h"
 #include "platform/render.h"
+#include "platform/sdl/sdl_letterbox.h"
 #include "platform/ui.h"
 
 namespace platform {
@@ -118,7 +119,8 @@ TextStyle textStyle(const Text& text, const SdlRenderer::TextLook& look) {
 
 SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth, int screenHeight, bool everyFrame)
     : engine_(engine), renderer_(renderer), width_(std::max(1, screenWidth)), height_(std::max(1, screenHeight)),
-      everyFrame_(everyFrame), textures_(renderer) {
+      drawnWidth_(width_), drawnHeight_(height_), everyFrame_(everyFrame), textures_(renderer) {
+    if (everyFrame_) followWindow();
     screen_ = createScreenTexture();
     if (!screen_) {
         logError(std::string("cannot create the screen picture: ") + SDL_GetError());
@@ -127,9 +129,9 @@ SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth
     ok_ = true;
     RenderBackend::setCurrent(this);
     // A window draws every frame: pictures the game asks for ahead are worth decoding on a worker.
-    // Decoded at the size this screen draws the pictures, which are made for a 1080-wide one.
+    // Decoded at the size the window draws the pictures, which are made for a 1080-wide screen.
     if (everyFrame_) {
-        PicturePreloader::instance().setHalvings(halvingsFor(static_cast<float>(width_) / kReferenceWidth));
+        PicturePreloader::instance().setHalvings(halvingsFor(static_cast<float>(drawnWidth_) / kReferenceWidth));
         PicturePreloader::instance().setEnabled(true);
         if (workerThreadsAvailable()) preparer_ = std::make_unique<SdlTextPreparer>();
     }
@@ -164,25 +166,35 @@ void SdlRenderer::ensureFrameRendered() {
     if (stale_) renderFrame();
 }
 
-// A window showing the screen pixel for pixel is drawn into directly: no picture of the screen to
-// draw first and then copy over the whole window every frame.
-bool SdlRenderer::windowShowsScreenAsIs() {
+// The screen is drawn at the size the window shows it: a 540-wide window showing a 1080-wide
+// screen draws a quarter of its pixels, and its pictures halved. A screen filling the window is
+// drawn into it directly: no picture of the screen to draw first and then copy over the window.
+void SdlRenderer::followWindow() {
     SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
-    return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w == width_ && h == height_;
+    SDL_Rect box{0, 0, width_, height_};
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) box = letterboxRect(w, h, width_, height_);
+    toWindow_ = box.w == w && box.h == h;
+    if (box.w == drawnWidth_ && box.h == drawnHeight_) return;
+    drawnWidth_ = box.w;
+    drawnHeight_ = box.h;
+    PicturePreloader::instance().setHalvings(halvingsFor(static_cast<float>(drawnWidth_) / kReferenceWidth));
 }
 
 SDL_Texture* SdlRenderer::createScreenTexture() {
     SDL_Texture* screen =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, drawnWidth_, drawnHeight_);
     if (screen) SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
     return screen;
 }
 
-// The picture of the screen exists only while the window shows it scaled: drawn straight into
-// the window, its megabytes are let go.
+// The picture of the screen exists only while the window shows it letterboxed, at the size shown:
+// drawn straight into the window, its megabytes are let go.
 bool SdlRenderer::holdScreenTexture(bool needed) {
-    if (!needed && screen_) {
+    int w = 0, h = 0;
+    const bool resized = screen_ && SDL_QueryTexture(screen_, nullptr, nullptr, &w, &h) == 0 &&
+                         (w != drawnWidth_ || h != drawnHeight_);
+    if ((!needed || resized) && screen_) {
         SDL_DestroyTexture(screen_);
         screen_ = nullptr;
     }
@@ -199,9 +211,15 @@ void SdlRenderer::windowPresented() {
 
 void SdlRenderer::renderFrame() {
     if (!ok_) return;
-    toWindow_ = everyFrame_ && windowShowsScreenAsIs();
+    if (everyFrame_) followWindow();
     if (!holdScreenTexture(!toWindow_)) return;
     ++framesRendered_;
+    drawScreen();
+    stale_ = false;
+}
+
+// Cameras with a target first, then those of the screen in depth order, at the screen's drawn size.
+void SdlRenderer::drawScreen() {
     Canvas::followCameras();
     std::vector<Camera*> cams;
     for (auto* c : Camera::all())
@@ -213,11 +231,10 @@ void SdlRenderer::renderFrame() {
     bool drewScreen = false;
     for (auto* c : cams) {
         if (c->targetTexture()) continue;
-        drawCamera(c, screenTarget(), width_, height_);
+        drawCamera(c, screenTarget(), drawnWidth_, drawnHeight_);
         drewScreen = true;
     }
-    if (!drewScreen) drawCamera(nullptr, screenTarget(), width_, height_);
-    stale_ = false;
+    if (!drewScreen) drawCamera(nullptr, screenTarget(), drawnWidth_, drawnHeight_);
 }
 
 void SdlRenderer::renderCamera(Camera& camera) {
@@ -226,7 +243,7 @@ void SdlRenderer::renderCamera(Camera& camera) {
     if (const auto& target = camera.targetTexture()) {
         if (SDL_Texture* t = textures_.target(target)) drawCamera(&camera, t, target->width(), target->height());
     } else {
-        drawCamera(&camera, screenTarget(), width_, height_);
+        drawCamera(&camera, screenTarget(), drawnWidth_, drawnHeight_);
     }
 }
 
@@ -327,7 +344,7 @@ void SdlRenderer::drawPicture(const std::shared_ptr<const Texture>& texture, Rec
         return;
     }
     const float density = std::max(local.w * view.scaleX / region.w, local.h * view.scaleY / region.h) * enlarged;
-    const SdlTextureCache::Picture picture = textures_.picture(texture, density);
+    const SdlTextureCache::Picture picture = textures_.picture(texture, density * densityScale_);
     if (!picture.texture) return;
     // An opaque picture at full opacity replaces what lies under it: nothing there to read and blend.
     const bool replaces = picture.opaque && byte(color.a) == 255;
@@ -472,17 +489,45 @@ bool SdlRenderer::readPixels(Rect rect, std::vector<std::uint8_t>& out) {
     if (!ok_) return false;
     // A headless frame is drawn only now that someone looks at it (targets of cameras included).
     ensureFrameRendered();
-    const auto active = RenderTexture::active();
-    SDL_Texture* target = screenTarget();
-    int tw = width_, th = height_;
-    if (active) {
-        target = textures_.target(active);
-        tw = active->width();
-        th = active->height();
-        if (!target) return false;
-    } else if (!toWindow_ && !screen_) {
+    if (const auto active = RenderTexture::active()) {
+        SDL_Texture* target = textures_.target(active);
+        return target && readTarget(target, active->width(), active->height(), rect, out);
+    }
+    if (drawnWidth_ != width_ || drawnHeight_ != height_) return readScreenAtLogicalSize(rect, out);
+    if (!toWindow_ && !screen_) return false;
+    return readTarget(screenTarget(), width_, height_, rect, out);
+}
+
+// A photo or a capture of a window that draws the screen at another size: one frame drawn at the
+// game's own size into a picture of its own, with the copies of the pictures the window holds (none
+// made larger for it: they would stay, drawn every frame).
+bool SdlRenderer::readScreenAtLogicalSize(Rect rect, std::vector<std::uint8_t>& out) {
+    SDL_Texture* full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!full) {
+        logWarningOnce(std::string("cannot read the screen back: ") + SDL_GetError());
         return false;
     }
+    SDL_Texture* const shown = screen_;
+    const bool toWindow = toWindow_;
+    const int drawnWidth = drawnWidth_, drawnHeight = drawnHeight_;
+    screen_ = full;
+    toWindow_ = false;
+    densityScale_ = static_cast<float>(drawnWidth) / static_cast<float>(width_);
+    drawnWidth_ = width_;
+    drawnHeight_ = height_;
+    drawScreen();
+    const bool read = readTarget(full, width_, height_, rect, out);
+    screen_ = shown;
+    toWindow_ = toWindow;
+    drawnWidth_ = drawnWidth;
+    drawnHeight_ = drawnHeight;
+    densityScale_ = 1;
+    SDL_DestroyTexture(full);
+    stale_ = true;  // the window's own frame is drawn again before it is shown
+    return read;
+}
+
+bool SdlRenderer::readTarget(SDL_Texture* target, int tw, int th, Rect rect, std::vector<std::uint8_t>& out) {
     const int w = static_cast<int>(rect.w), h = static_cast<int>(rect.h);
     out.assign(static_cast<std::size_t>(std::max(0, w)) * std::max(0, h) * 4, 0);
     // The part of the rectangle inside the target, in SDL's top-left coordinates.

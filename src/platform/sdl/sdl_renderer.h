@@ -1,6 +1,8 @@
 // Draws the registries of render.h and ui.h with an SDL_Renderer: every camera into its render
-// target, then the screen cameras in depth order into the screen picture (the game's logical size;
-// the window shows it letterboxed). Within a camera: sprites and world canvases by sorting layer,
+// target, then the screen cameras in depth order into the screen picture. Headless the screen is
+// drawn at the game's logical size; a window draws it at the size it shows it (straight into the
+// window when it fills it, else into a picture of that size that the host letterboxes), and a
+// read-back of the screen draws a frame at the logical size for it. Within a camera: sprites and world canvases by sorting layer,
 // order in layer and creation, then the overlay canvases of that camera above them.
 #pragma once
 
@@ -47,14 +49,16 @@ public:
     void ensureFrameRendered();
 
     SDL_Renderer* sdl() const { return renderer_; }
-    // The picture of the screen, for a window that shows it scaled; when the window shows it pixel
-    // for pixel the frame is drawn straight into the window instead (drawsToWindow).
+    // The picture of the screen, at the size the window shows it, for a letterboxed window; when
+    // the screen fills the window the frame is drawn straight into the window instead (drawsToWindow).
     SDL_Texture* screenTexture() const { return screen_; }
     bool drawsToWindow() const { return toWindow_; }
     // The window showed its picture: one drawn into the window must be drawn again to be read.
     void windowPresented();
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
+    int drawnWidth() const { return drawnWidth_; }  // the screen's size as drawn in the window
+    int drawnHeight() const { return drawnHeight_; }
     SdlTextureCache& textures() { return textures_; }
     SdlTextRasterizer& text() { return text_; }
     long framesRendered() const { return framesRendered_; }
@@ -79,7 +83,10 @@ private:
     };
     struct TextCache;
     std::optional<std::size_t> backdropCovering(const std::vector<DrawItem>& items, const View& view) const;
-    bool windowShowsScreenAsIs();
+    void followWindow();
+    void drawScreen();
+    bool readTarget(SDL_Texture* target, int width, int height, Rect rect, std::vector<std::uint8_t>& out);
+    bool readScreenAtLogicalSize(Rect rect, std::vector<std::uint8_t>& out);
     SDL_Texture* createScreenTexture();
     bool holdScreenTexture(bool needed);
     SDL_Texture* screenTarget() const { return toWindow_ ? nullptr : screen_; }
@@ -101,6 +108,8 @@ private:
     Engine& engine_;
     SDL_Renderer* renderer_;
     int width_, height_;
+    int drawnWidth_, drawnHeight_;
+    float densityScale_ = 1;  // below 1 while a read-back draws larger than the window: its copies do
     bool everyFrame_;
     bool ok_ = false;
     bool stale_ = true;
