@@ -105,12 +105,67 @@ describe('the browser build', { skip }, () => {
           colours = await screenshotColours(page, path.join(shots, `match-${phone.name}.png`));
         }
         assert.ok(colours > 150, `the match screenshot holds only ${colours} colours`);
+        // Where the screen is not the canvas's size it is drawn into a picture each frame: the
+        // browser is asked whether that framebuffer is complete once, not every frame.
+        const checks = await page.evaluate(() => Module.quillmoor.framebufferChecks);
+        assert.ok(checks.answered <= Math.max(10, checks.asked / 10), `framebuffer checks ${JSON.stringify(checks)}`);
         assert.deepEqual(errors, []);
       } finally {
         await context.close();
       }
     });
   }
+
+  // The page keeps the browser's answer for a complete framebuffer until what is attached to it
+  // changes: each step gives the browser's own answer, asked again only where it may differ.
+  test('framebuffer checks: a complete one kept, asked again once its picture changes', async () => {
+    const { context, page, errors } = await openPhone(browser, phones[0]);
+    try {
+      await page.goto(address());
+      await waitFor(page, () => window.Module && Module.quillmoor && Module.quillmoor.framebufferChecks);
+      const steps = await page.evaluate(() => {
+        const gl = document.createElement('canvas').getContext('webgl');
+        const checks = Module.quillmoor.framebufferChecks;
+        const from = checks.answered;
+        const texture = gl.createTexture();
+        const store = (w) => {
+          gl.bindTexture(gl.TEXTURE_2D, texture);
+          gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, w, w, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+        };
+        const attach = () => gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+        const check = (step) => [step, gl.checkFramebufferStatus(gl.FRAMEBUFFER), checks.answered - from];
+        store(4);
+        gl.bindFramebuffer(gl.FRAMEBUFFER, gl.createFramebuffer());
+        attach();
+        const steps = [check('attached')];
+        attach();  // as SDL does each time it draws into the picture
+        steps.push(check('attached again'));
+        gl.bindFramebuffer(gl.FRAMEBUFFER, gl.createFramebuffer());
+        attach();
+        steps.push(check('another framebuffer'));
+        store(0);
+        steps.push(check('emptied'));
+        store(8);
+        steps.push(check('stored again'), check('asked again'));
+        gl.deleteTexture(texture);
+        steps.push(check('deleted'));
+        return steps;
+      });
+      const COMPLETE = 0x8cd5, INCOMPLETE_ATTACHMENT = 0x8cd6, MISSING_ATTACHMENT = 0x8cd7;
+      assert.deepEqual(steps, [
+        ['attached', COMPLETE, 1],
+        ['attached again', COMPLETE, 1],
+        ['another framebuffer', COMPLETE, 2],
+        ['emptied', INCOMPLETE_ATTACHMENT, 3],
+        ['stored again', COMPLETE, 4],
+        ['asked again', COMPLETE, 4],
+        ['deleted', MISSING_ATTACHMENT, 5],
+      ]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
 
   test('a save made in one page load is there after a reload', async () => {
     const { context, page, errors } = await openPhone(browser, phones[0]);

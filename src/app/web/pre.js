@@ -1,7 +1,7 @@
 // The page's side of the browser build, run before the game: the data folder kept in IndexedDB,
 // the first touch that lets the browser play sound, the pictures loaded after the first screen,
 // the messages the player must read, and what the page hands its watchers (trace events, frame
-// timings) under Module.quillmoor.
+// timings) under Module.quillmoor; and the drawing context's framebuffer checks kept.
 var quillmoorPage = (function () {
   var dataFolder = '/home/web_user/.local/share/quillmoor';
   var page = {
@@ -262,7 +262,87 @@ var quillmoorPage = (function () {
   return page;
 })();
 
+// SDL's 2D renderer asks WebGL whether the framebuffer is complete every time it draws into a
+// picture (each frame when the game's screen is not the canvas's size). The browser answers that
+// question only once the drawing before it is done: the page's thread then waits for the whole
+// previous frame to be rasterised (on a software rasteriser, 160-190 ms a frame instead of 2).
+// The answer only changes with what is attached to the framebuffer, so a complete one is kept
+// until its picture is attached anew at another size or format, or deleted.
+var quillmoorFramebufferChecks = (function () {
+  var checks = { asked: 0, answered: 0 };  // answered: by the browser itself
+  var FRAMEBUFFER = 0x8D40, COLOR_ATTACHMENT0 = 0x8CE0, COMPLETE = 0x8CD5, TEXTURE_2D = 0x0DE1;
+  [window.WebGLRenderingContext, window.WebGL2RenderingContext].forEach(function (type) {
+    if (!type || !type.prototype.checkFramebufferStatus) return;
+    var proto = type.prototype;
+    var wrap = function (name, around) {
+      var original = proto[name];
+      if (!original) return;
+      proto[name] = function () { return around.call(this, original, arguments); };
+    };
+    // What each context has bound and attached, and a generation a picture's storage changes.
+    var state = function (gl) {
+      if (!gl.quillmoorFramebuffers) {
+        gl.quillmoorFramebuffers = { framebuffer: null, unit: 0x84C0 /* TEXTURE0 */, textures: {}, attached: new WeakMap(),
+                                     generation: new WeakMap() };
+      }
+      return gl.quillmoorFramebuffers;
+    };
+    var renew = function (s, texture) { if (texture) s.generation.set(texture, (s.generation.get(texture) || 0) + 1); };
+    wrap('bindFramebuffer', function (original, args) {
+      if (args[0] === FRAMEBUFFER) state(this).framebuffer = args[1];
+      return original.apply(this, args);
+    });
+    wrap('activeTexture', function (original, args) {
+      state(this).unit = args[0];
+      return original.apply(this, args);
+    });
+    wrap('bindTexture', function (original, args) {
+      if (args[0] === TEXTURE_2D) state(this).textures[state(this).unit] = args[1];
+      return original.apply(this, args);
+    });
+    ['texImage2D', 'texStorage2D', 'copyTexImage2D'].forEach(function (name) {
+      wrap(name, function (original, args) {
+        var s = state(this);
+        if (args[0] === TEXTURE_2D) renew(s, s.textures[s.unit]);
+        return original.apply(this, args);
+      });
+    });
+    wrap('deleteTexture', function (original, args) {
+      renew(state(this), args[0]);
+      return original.apply(this, args);
+    });
+    wrap('framebufferTexture2D', function (original, args) {
+      var s = state(this);
+      if (s.framebuffer) {
+        var only = args[1] === COLOR_ATTACHMENT0 && args[2] === TEXTURE_2D && args[3];
+        var before = s.attached.get(s.framebuffer);
+        var same = only && before && before.texture === args[3] && before.level === args[4];
+        if (!same) s.attached.set(s.framebuffer, only ? { texture: args[3], level: args[4], status: 0, generation: -1 } : null);
+      }
+      return original.apply(this, args);
+    });
+    wrap('framebufferRenderbuffer', function (original, args) {
+      var s = state(this);
+      if (s.framebuffer) s.attached.set(s.framebuffer, null);  // not followed: always asked
+      return original.apply(this, args);
+    });
+    wrap('checkFramebufferStatus', function (original, args) {
+      var s = state(this);
+      checks.asked++;
+      var a = s.framebuffer && args[0] === FRAMEBUFFER ? s.attached.get(s.framebuffer) : null;
+      var generation = a ? s.generation.get(a.texture) || 0 : -1;
+      if (a && a.status === COMPLETE && a.generation === generation && !this.isContextLost()) return COMPLETE;
+      checks.answered++;
+      var status = original.apply(this, args);
+      if (a) { a.status = status; a.generation = generation; }
+      return status;
+    });
+  });
+  return checks;
+})();
+
 Module.quillmoor = quillmoorPage;
+quillmoorPage.framebufferChecks = quillmoorFramebufferChecks;
 quillmoorPage.setLater(Module.quillmoorLater);
 if (Module.canvas) quillmoorPage.watchCanvas(Module.canvas);
 Module.preRun = Module.preRun || [];
