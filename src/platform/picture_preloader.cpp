@@ -1,5 +1,7 @@
 #include "platform/picture_preloader.h"
 
+#include <algorithm>
+
 #include "platform/game_object.h"
 #include "platform/ui.h"
 
@@ -44,6 +46,8 @@ void PicturePreloader::startWorkerLocked(std::unique_lock<std::mutex>& lock) {
 void PicturePreloader::work() {
     std::unique_lock lock(mutex_);
     while (!queue_.empty()) {
+        room_.wait(lock, [&] { return queue_.empty() || readyBytes_ < kReadyBytesAhead; });
+        if (queue_.empty()) break;
         const std::shared_ptr<Job> job = queue_.front();
         queue_.pop_front();
         job->started = true;
@@ -53,6 +57,7 @@ void PicturePreloader::work() {
         lock.lock();
         job->image = std::move(image);
         job->done = true;
+        if (job->image) readyBytes_ += job->image->rgba.size();
         decoded_.notify_all();
     }
     working_ = false;
@@ -89,6 +94,7 @@ std::optional<PreloadedPicture> PicturePreloader::takeReady() {
         const std::shared_ptr<Job> job = std::move(it->second);
         jobs_.erase(it);
         order_.pop_front();
+        takenLocked(*job);
         if (!job->image) continue;  // unreadable: the renderer's own load says so when it is drawn
         handedOver_.insert(job->texture->id());
         return PreloadedPicture{job->texture, std::move(*job->image)};
@@ -110,10 +116,22 @@ std::optional<ReducedPicture> PicturePreloader::take(const Texture& texture) {
         lock.lock();
     } else {
         decoded_.wait(lock, [&] { return job->done; });  // under way: less to wait than to decode again
+        takenLocked(*job);
     }
     if (!job->image) return std::nullopt;
     handedOver_.insert(texture.id());
     return std::move(job->image);
+}
+
+std::size_t PicturePreloader::readyBytes() {
+    std::lock_guard lock(mutex_);
+    return readyBytes_;
+}
+
+void PicturePreloader::takenLocked(const Job& job) {
+    if (!job.image) return;
+    readyBytes_ -= std::min(readyBytes_, job.image->rgba.size());
+    room_.notify_all();
 }
 
 void PicturePreloader::clear() {
@@ -121,12 +139,14 @@ void PicturePreloader::clear() {
         std::lock_guard lock(mutex_);
         queue_.clear();
     }
+    room_.notify_all();
     worker_.join();
     std::lock_guard lock(mutex_);
     jobs_.clear();
     order_.clear();
     handedOver_.clear();
     heldRequests_.clear();
+    readyBytes_ = 0;
     working_ = false;
 }
 

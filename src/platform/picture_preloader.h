@@ -63,6 +63,12 @@ public:
     // nothing when it was never asked for (or could not be read: the caller's own load says why).
     std::optional<ReducedPicture> take(const Texture& texture);
 
+    // Bytes of pixels decoded and not taken yet: the worker stops a few megabytes ahead.
+    std::size_t readyBytes();
+    // Decoded pictures wait in memory until the renderer takes them, a few megabytes a frame: a
+    // whole stage asked for at once would otherwise sit there beside the textures made from it.
+    static constexpr std::size_t kReadyBytesAhead = std::size_t{8} << 20;
+
     // Waits for the worker and forgets everything.
     void clear();
 
@@ -74,12 +80,15 @@ private:
         bool done = false;
     };
     void work();
+    void takenLocked(const Job& job);
     void startWorkerLocked(std::unique_lock<std::mutex>& lock);
 
     bool enabled_ = false;
     std::atomic<int> halvings_{0};
     std::mutex mutex_;
     std::condition_variable decoded_;
+    std::condition_variable room_;  // decoded pixels were taken: the worker may decode more
+    std::size_t readyBytes_ = 0;    // decoded and not yet taken
     std::deque<std::shared_ptr<Job>> queue_;                      // waiting for the worker
     std::unordered_map<std::uint64_t, std::shared_ptr<Job>> jobs_;  // asked for, by texture id
     std::deque<std::uint64_t> order_;                              // ids in the order asked

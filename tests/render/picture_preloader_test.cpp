@@ -126,6 +126,27 @@ TEST_F(PicturePreloaderTest, APictureTheRendererHoldsIsNotDecodedAgainUntilItLet
     EXPECT_TRUE(preloader.take(*texture));
 }
 
+TEST_F(PicturePreloaderTest, TheWorkerStaysAFewMegabytesAheadOfWhatIsTaken) {
+    constexpr std::size_t kPictureBytes = 1024 * 1024 * 4;
+    std::vector<std::shared_ptr<platform::Texture>> textures;
+    for (int i = 0; i < 5; ++i) textures.push_back(files.picture("big" + std::to_string(i), 1024, 1024, kRed, kBlue));
+    for (const auto& t : textures) preloader.request(t);
+    for (int i = 0; i < 3000 && preloader.readyBytes() < PicturePreloader::kReadyBytesAhead; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // time for more, were it not held back
+    EXPECT_GE(preloader.readyBytes(), PicturePreloader::kReadyBytesAhead);
+    EXPECT_LT(preloader.readyBytes(), PicturePreloader::kReadyBytesAhead + kPictureBytes);
+
+    std::vector<std::uint64_t> taken;
+    for (int i = 0; i < 5000 && taken.size() < textures.size(); ++i) {
+        if (auto ready = preloader.takeReady()) taken.push_back(ready->texture->id());
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(taken.size(), textures.size()) << "taking makes room for the rest";
+    for (std::size_t i = 0; i < textures.size(); ++i) EXPECT_EQ(taken[i], textures[i]->id());
+    EXPECT_EQ(preloader.readyBytes(), 0u);
+}
+
 TEST_F(PicturePreloaderTest, OffItIgnoresRequestsAndNeverWaits) {
     auto texture = files.picture("off", 2, 2, kRed, kRed);
     auto pixels = platform::Texture2D::create(2, 2);
