@@ -7,7 +7,8 @@ namespace platform {
 
 AudioModule::AudioModule(Engine& engine, bool headless, bool mixLoopback)
     : engine_(engine), mixLoopback_(mixLoopback) {
-    // A window plays music as it goes: tracks decode on a worker as soon as they are listed.
+    // A window plays as it goes: clips whose decoding is put off (the browser build's tracks;
+    // the desktop streams its music instead) decode on a worker as soon as they are listed.
     Audio::setDecodeAhead(!headless && workerThreadsAvailable());
     output_.open(headless, /*loopbackWhenUsed=*/!mixLoopback);
     publish();
