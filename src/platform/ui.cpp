@@ -87,12 +87,15 @@ void Canvas::unregister() {
 
 const std::vector<Canvas*>& Canvas::all() { return canvases(); }
 
+Camera* Canvas::ownCamera() const {
+    if (!camera_) return nullptr;
+    const auto& cams = Camera::all();
+    return std::find(cams.begin(), cams.end(), camera_) != cams.end() ? camera_ : nullptr;
+}
+
 Camera* Canvas::effectiveCamera() const {
-    if (camera_) {
-        const auto& cams = Camera::all();
-        if (std::find(cams.begin(), cams.end(), camera_) != cams.end()) return camera_;
-    }
-    return Camera::main();
+    Camera* own = ownCamera();
+    return own ? own : Camera::main();
 }
 
 bool Canvas::isVisible() const { return enabled_ && liveAndActive(gameObject()); }
@@ -100,8 +103,10 @@ bool Canvas::isVisible() const { return enabled_ && liveAndActive(gameObject());
 SortKey Canvas::sortKey() const { return {SortingLayers::indexOf(layerName_), order_, sequence_}; }
 
 void Canvas::followCamera() {
-    if (!overlay_) return;
-    Camera* cam = effectiveCamera();
+    if (overlay_) moveTo(effectiveCamera());
+}
+
+void Canvas::moveTo(const Camera* cam) {
     if (!cam) return;
     const Vec3 c = cam->position();
     const Vec3 p = transform().position();
@@ -109,8 +114,20 @@ void Canvas::followCamera() {
 }
 
 void Canvas::followCameras() {
-    for (auto* c : canvases())
-        if (c->isVisible()) c->followCamera();
+    // Moving canvases changes no camera (only the physics hears of moves), so the main camera,
+    // which most of them follow, is looked for once for all of them.
+    Camera* main = nullptr;
+    bool mainFound = false;
+    for (auto* c : canvases()) {
+        if (!c->overlay_ || !c->isVisible()) continue;
+        Camera* cam = c->ownCamera();
+        if (!cam) {
+            if (!mainFound) main = Camera::main();
+            mainFound = true;
+            cam = main;
+        }
+        c->moveTo(cam);
+    }
 }
 
 std::vector<Graphic*> Canvas::graphicsInOrder() const {

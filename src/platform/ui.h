@@ -97,6 +97,8 @@ protected:
 
 private:
     void unregister();
+    Camera* ownCamera() const;  // the camera set, while it still exists
+    void moveTo(const Camera* camera);
     std::string layerName_ = "UI";
     int order_ = 0;
     bool overlay_ = true;
