@@ -14,8 +14,11 @@ if(NOT box2d_source)
   endif()
 endif()
 if(NOT EXISTS "${box2d_source}/src/dynamics/b2_world.cpp")
-  message(FATAL_ERROR "Box2D's source is not at ${box2d_source}: run scripts/setup "
-                      "(or configure with -DQUILLMOOR_BOX2D_FROM_SOURCE=OFF for Debian's library)")
+  # A machine whose mirror keeps no sources still builds and plays: same floats, a little slower.
+  message(WARNING "Box2D's source is not at ${box2d_source} (scripts/setup could not fetch it): "
+                  "linking Debian's shared libbox2d instead")
+  find_package(box2d CONFIG REQUIRED)
+  return()
 endif()
 message(STATUS "Box2D: built from ${box2d_source}")
 

@@ -42,8 +42,8 @@ unpack() {
   dsc=$(ls "$cache/src/${pkg}_"*.dsc | head -1)
   dir=$cache/src/$pkg
   if [ ! -d "$dir" ]; then
-    dpkg-source --no-check -x "$dsc" "$dir.tmp" >/dev/null
-    mv "$dir.tmp" "$dir"
+    rm -rf "$dir.tmp"
+    dpkg-source --no-check -x "$dsc" "$dir.tmp" >/dev/null && mv "$dir.tmp" "$dir" || return 1
   fi
   echo "$dir"
 }
