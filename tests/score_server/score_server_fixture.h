@@ -37,6 +37,8 @@ protected:
         options.program = QUILLMOOR_SCORE_SERVER_BINARY;
         options.resources = QUILLMOOR_TEST_RESOURCES;
         options.accessLog = false;
+        // One minute for the whole test, so the per-minute limits never see a new one mid-loop.
+        options.currentMinute = [] { return std::int64_t{29'000'000}; };
         server = std::make_unique<scoreserver::ScoreServer>(options);
         ASSERT_GT(server->bind(), 0);
         serving = std::thread([this] { server->listen(); });

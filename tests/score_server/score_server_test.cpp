@@ -214,28 +214,22 @@ TEST_F(ScoreServerTest, MoreThanTenSubmissionsAMinuteAreTurnedAway) {
     int limited = 0;
     for (int i = 0; i < 12; ++i)
         limited += client->Post("/scores", headers, "x", "application/octet-stream")->status == 429;
-    // Eleven and twelve; unless the minute turned during the loop, when one fewer.
-    EXPECT_GE(limited, 1);
-    EXPECT_LE(limited, 2);
+    EXPECT_EQ(limited, 2);  // the eleventh and the twelfth
     auto res = client->Post("/scores", headers, "x", "application/octet-stream");
-    if (res->status == 429) {
-        EXPECT_NE(reason(res).find("more than 10"), std::string::npos);
-    }
+    EXPECT_EQ(res->status, 429);
+    EXPECT_NE(reason(res).find("more than 10"), std::string::npos);
 }
 
 TEST_F(ScoreServerTest, MoreThanTenRegistrationsAMinuteFromOneAddressAreTurnedAway) {
     int limited = 0;
     for (int i = 0; i < 12; ++i) limited += client->Post("/players")->status == 429;
-    // Eleven and twelve; unless the minute turned during the loop, when one fewer.
-    EXPECT_GE(limited, 1);
-    EXPECT_LE(limited, 2);
+    EXPECT_EQ(limited, 2);  // the eleventh and the twelfth
     auto res = client->Post("/players");
-    if (res->status == 429) {
-        EXPECT_NE(reason(res).find("more than 10 registrations"), std::string::npos) << res->body;
-        EXPECT_EQ(res->get_header_value("Retry-After"), "60");
-        // A forwarded-for header names no other client: the connection's address counts.
-        EXPECT_EQ(registerFrom("127.0.0.1", server->port(), "X-Forwarded-For: 203.0.113.9\r\n"), 429);
-    }
+    EXPECT_EQ(res->status, 429);
+    EXPECT_NE(reason(res).find("more than 10 registrations"), std::string::npos) << res->body;
+    EXPECT_EQ(res->get_header_value("Retry-After"), "60");
+    // A forwarded-for header names no other client: the connection's address counts.
+    EXPECT_EQ(registerFrom("127.0.0.1", server->port(), "X-Forwarded-For: 203.0.113.9\r\n"), 429);
     // Another address has its own count.
     EXPECT_EQ(registerFrom("127.0.0.2", server->port()), 201);
     EXPECT_TRUE(board().empty());

@@ -46,7 +46,7 @@ void tooMany(httplib::Response& res, const std::string& reason) {
 
 json rowJson(const BoardRow& row) { return {{"rank", row.rank}, {"player", row.player}, {"score", row.score}}; }
 
-std::int64_t unixMinute() {
+std::int64_t wallClockMinute() {
     using namespace std::chrono;
     return duration_cast<minutes>(system_clock::now().time_since_epoch()).count();
 }
@@ -91,6 +91,10 @@ ScoreServer::~ScoreServer() {
     verifier_.stop();
 }
 
+std::int64_t ScoreServer::currentMinute() const {
+    return options_.currentMinute ? options_.currentMinute() : wallClockMinute();
+}
+
 void ScoreServer::route() {
     auto& s = *server_;
     const int threads = std::max(2, options_.threads);
@@ -121,7 +125,7 @@ void ScoreServer::route() {
     });
 
     s.Post("/players", [this](const httplib::Request& req, httplib::Response& res) {
-        auto count = store_.countRegistration(req.remote_addr, unixMinute());
+        auto count = store_.countRegistration(req.remote_addr, currentMinute());
         if (!count.ok()) return storeDown(res, count.down);
         if (*count.value > options_.registrationsPerMinute)
             return tooMany(res, "more than " + std::to_string(options_.registrationsPerMinute) +
@@ -145,7 +149,7 @@ void ScoreServer::route() {
         if (!secretMatches(bearer->secret, secret.value->salt, secret.value->hash))
             return fail(res, 401, "wrong token");
 
-        auto count = store_.countSubmission(bearer->id, unixMinute());
+        auto count = store_.countSubmission(bearer->id, currentMinute());
         if (!count.ok()) return storeDown(res, count.down);
         if (*count.value > options_.submissionsPerMinute)
             return tooMany(res, "more than " + std::to_string(options_.submissionsPerMinute) +

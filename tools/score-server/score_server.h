@@ -43,6 +43,8 @@ struct Options {
     int submissionsPerMinute = 10;   // by one player
     int registrationsPerMinute = 10;  // from one client address (the connection's, never a header)
     bool accessLog = true;
+    // The minute the per-minute limits count in (empty: the wall clock's); tests hold it still.
+    std::function<std::int64_t()> currentMinute;
 };
 
 class ScoreServer {
@@ -59,6 +61,7 @@ public:
 
 private:
     void route();
+    std::int64_t currentMinute() const;
     Options options_;
     ScoreStore store_;
     RunVerifier verifier_;
