@@ -169,6 +169,12 @@ TEST_F(WarmMatchAllocationTest, AThousandFramesOfAWarmMatchAllocateNothing) {
 }  // namespace
 
 // Out of line, so the compiler cannot pair these with a bare free() and leave the count out.
+// These replace the global operators, so their malloc and free do pair up; an optimised GCC sees
+// only the free() once a delete is inlined where a new was called, and warns of a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     noteAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -184,3 +190,6 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
