@@ -1,5 +1,7 @@
 #include "platform/picture_halving.h"
 
+#include "platform/band_reducer.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -24,35 +26,36 @@ PictureView viewOf(const DecodedImage& picture) {
     return {picture.rgba.data(), picture.width, picture.height, picture.width * 4};
 }
 
+void halveRows(const std::uint8_t* top, const std::uint8_t* bottom, int sourceWidth, std::uint8_t* out) {
+    const int width = (sourceWidth + 1) / 2;
+    for (int x = 0; x < width; ++x, out += 4) {
+        const int x0 = 2 * x, x1 = std::min(x0 + 1, sourceWidth - 1);
+        const std::uint8_t* block[4] = {top + x0 * 4, top + x1 * 4, bottom + x0 * 4, bottom + x1 * 4};
+        // On an odd edge the clamped neighbours repeat a pixel, which weighs the same as using it once.
+        unsigned alpha = 0, colour[3] = {0, 0, 0}, plain[3] = {0, 0, 0};
+        for (const std::uint8_t* p : block) {
+            alpha += p[3];
+            for (int c = 0; c < 3; ++c) {
+                colour[c] += static_cast<unsigned>(p[c]) * p[3];
+                plain[c] += p[c];
+            }
+        }
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<std::uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : (plain[c] + 2) / 4);
+        out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+    }
+}
+
 DecodedImage halvePicture(PictureView source) {
     DecodedImage half;
     if (!source.rgba || source.width <= 0 || source.height <= 0) return half;
     half.width = (source.width + 1) / 2;
     half.height = (source.height + 1) / 2;
     half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
-    const auto pixel = [&](int x, int y) {
-        return source.rgba + static_cast<std::ptrdiff_t>(y) * source.pitch + static_cast<std::ptrdiff_t>(x) * 4;
-    };
-    for (int y = 0; y < half.height; ++y) {
-        const int y0 = 2 * y, y1 = std::min(y0 + 1, source.height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int x0 = 2 * x, x1 = std::min(x0 + 1, source.width - 1);
-            const std::uint8_t* block[4] = {pixel(x0, y0), pixel(x1, y0), pixel(x0, y1), pixel(x1, y1)};
-            // On an odd edge the clamped neighbours repeat a pixel, which weighs the same as using it once.
-            unsigned alpha = 0, colour[3] = {0, 0, 0}, plain[3] = {0, 0, 0};
-            for (const std::uint8_t* p : block) {
-                alpha += p[3];
-                for (int c = 0; c < 3; ++c) {
-                    colour[c] += static_cast<unsigned>(p[c]) * p[3];
-                    plain[c] += p[c];
-                }
-            }
-            std::uint8_t* out = half.rgba.data() + (static_cast<std::size_t>(y) * half.width + x) * 4;
-            for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<std::uint8_t>(alpha > 0 ? (colour[c] + alpha / 2) / alpha : (plain[c] + 2) / 4);
-            out[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
-        }
-    }
+    const auto row = [&](int y) { return source.rgba + static_cast<std::ptrdiff_t>(y) * source.pitch; };
+    for (int y = 0; y < half.height; ++y)
+        halveRows(row(2 * y), row(std::min(2 * y + 1, source.height - 1)), source.width,
+                  half.rgba.data() + static_cast<std::size_t>(y) * half.width * 4);
     return half;
 }
 
@@ -110,8 +113,26 @@ void trimTransparentBorder(ReducedPicture& picture) {
     picture.top = y0;
 }
 
-// The first halving reads the decoder's buffer itself: the whole picture is never copied.
+int halvingsOf(int width, int height, int halvings) {
+    int done = 0;
+    for (; done < halvings && std::min(width, height) > 1; ++done) width = (width + 1) / 2, height = (height + 1) / 2;
+    return done;
+}
+
 std::optional<ReducedPicture> decodeReduced(const std::string& path, int halvings) {
+    BandReducer reducer(halvings);
+    switch (readImageRows(path, reducer)) {
+        case RowsRead::Read: break;
+        case RowsRead::Damaged: return std::nullopt;
+        case RowsRead::NotByRows: return decodeReducedWhole(path, halvings);
+    }
+    std::optional<ReducedPicture> out = reducer.take();
+    if (out) trimTransparentBorder(*out);
+    return out;
+}
+
+// The first halving reads the decoder's buffer itself: the whole picture is never copied.
+std::optional<ReducedPicture> decodeReducedWhole(const std::string& path, int halvings) {
     ReducedPicture out;
     const bool read = readImageFile(path, [&](PictureView full) {
         out.opaque = isOpaque(full);
