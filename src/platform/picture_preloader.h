@@ -67,7 +67,7 @@ public:
     std::size_t readyBytes();
     // Decoded pictures wait in memory until the renderer takes them, a few megabytes a frame: a
     // whole stage asked for at once would otherwise sit there beside the textures made from it.
-    static constexpr std::size_t kReadyBytesAhead = std::size_t{8} << 20;
+    static constexpr std::size_t kReadyBytesAhead = std::size_t{2} << 20;
 
     // Waits for the worker and forgets everything.
     void clear();
