@@ -18,6 +18,7 @@ public:
     platform::GameObject* deco6 = nullptr;
 
     void awake() override;
+    void update() override;
 
     void activationDisco();
     void desactivationDisco();
@@ -28,7 +29,10 @@ public:
     platform::GameObject* currentRoot() const;
 
 private:
+    void prechargeAmbiances();
     template <class Op>
     void relay(Op op) const;
     std::array<platform::GameObject*, 7> roots() const { return {deco0, deco1, deco2, deco3, deco4, deco5, deco6}; }
+    int framesShown_ = 0;
+    bool ambiancesAsked_ = false;
 };

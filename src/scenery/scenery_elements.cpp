@@ -15,13 +15,18 @@ template <class Element>
 void fond(Liste& out, const char* classe) {
     constexpr const FondParams& p = Element::params;
     if constexpr (p.nom != nullptr)
-        for (const char* suffixe : {"S", "D", "R"}) out.push_back({classe, p.stage, std::string(p.nom) + suffixe});
+        for (const char* suffixe : {"S", "D", "R"})
+            out.push_back({classe, p.stage, std::string(p.nom) + suffixe, {}, *suffixe != 'S'});
 }
+
+// The loops of one mood each keep it in their folder: "/Hublot/D/".
+bool dossierAmbiance(std::string_view dossier) { return dossier.ends_with("/D/") || dossier.ends_with("/R/"); }
 
 template <class Element>
 void boucle(Liste& out, const char* classe) {
     constexpr const BoucleParams& p = Element::params;
-    for (int i = 0; i < p.tailleAnim; ++i) out.push_back({classe, p.stage, p.dossier + nomImage(i, p.noms), p.dossier});
+    for (int i = 0; i < p.tailleAnim; ++i)
+        out.push_back({classe, p.stage, p.dossier + nomImage(i, p.noms), p.dossier, dossierAmbiance(p.dossier)});
 }
 
 template <class Element>
@@ -102,23 +107,39 @@ std::vector<ImageDecor> imagesDuDecor() {
     return out;
 }
 
-void prechargeDecor(int stage) {
-    if (stage < 0 || stage > 6 || !decorArrived(stage)) return;
+namespace {
+
+// Loads every picture of a stage into the resource cache, and asks for those of one kind to be
+// decoded ahead: the ones it shows at once, or those of its moods.
+void demandeImages(int stage, bool ambiances) {
     const std::string folder = "Decors/Deco" + std::to_string(stage);
+    const auto ask = [ambiances](const platform::Sprite& sprite, bool ambiance) {
+        if (ambiance == ambiances) platform::preloadPicture(sprite);
+    };
     std::set<std::string> folders;
-    // In a window the pictures are also decoded on a worker, so the stage's first frame (and its
-    // first disco or slow motion) does not decode them.
     for (const auto& image : imagesDuDecor()) {
         if (image.stage != stage) continue;
         if (image.dossier.empty()) {
-            platform::preloadPicture(platform::Resources::load(folder + image.chemin));
+            ask(platform::Resources::load(folder + image.chemin), image.ambiance);
         } else if (folders.insert(image.dossier).second) {
             for (const auto& [name, sprite] : *platform::Resources::folder(folder + image.dossier))
-                platform::preloadPicture(sprite);
+                ask(sprite, image.ambiance);
         }
     }
     for (const char* mood : {"/0", "/1", "/2"})
-        platform::preloadPicture(platform::Resources::load("Fonds/Fond" + std::to_string(stage) + mood));
+        ask(platform::Resources::load("Fonds/Fond" + std::to_string(stage) + mood), *(mood + 1) != '0');
+}
+
+}  // namespace
+
+void prechargeDecor(int stage) {
+    if (stage < 0 || stage > 6 || !decorArrived(stage)) return;
+    demandeImages(stage, false);
+}
+
+void prechargeAmbiances(int stage) {
+    if (stage < 0 || stage > 6 || !decorArrived(stage)) return;
+    if (platform::PicturePreloader::instance().enabled()) demandeImages(stage, true);
 }
 
 bool decorArrived(int stage) {

@@ -172,14 +172,19 @@ struct ImageDecor {
     int stage;
     std::string chemin;  // after the stage folder: "/avantPlanS", "/CameleonD/0"
     std::string dossier = {};  // a loop's folder, which it loads whole ("/CameleonD/"); empty otherwise
+    bool ambiance = false;     // shown only in disco or slow motion (the "D" and "R" layers)
 };
 
 // Every picture that every element class names, with the frames its loop shows.
 std::vector<ImageDecor> imagesDuDecor();
 
 // Loads a stage's pictures (its scenery and its three backgrounds) into the resource cache, so the
-// scene that shows them next finds them there; a stage outside 0–6 loads nothing.
+// scene that shows them next finds them there; a stage outside 0–6 loads nothing. In a window the
+// pictures it shows at once are also decoded ahead on a worker; those of its disco and slow motion
+// wait for prechargeAmbiances (the stage left behind has gone by then).
 void prechargeDecor(int stage);
+// Asks, in a window, for the pictures a stage shows only in disco or slow motion to be decoded ahead.
+void prechargeAmbiances(int stage);
 
 // Whether a stage's pictures are all there to be shown (a browser fetches most stages while the
 // game runs); asking hurries them. The screens that load a stage wait, covered, until it is.

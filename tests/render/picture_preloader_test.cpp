@@ -241,8 +241,8 @@ TEST_F(PicturePreloaderUploadTest, APictureAskedForAgainWhileHeldStaysPastTheIdl
     EXPECT_EQ(cache().size(), drawn);
 }
 
-// A stage change loads the scene again: what the old scene held for later goes two seconds into the
-// new one, unless the new scene asks for it again or draws it.
+// A stage change loads the scene again: what the old scene held for later goes half a second into
+// the new one, unless the new scene asks for it again or draws it.
 TEST_F(PicturePreloaderUploadTest, ANewSceneLetsGoWhatTheOldOneHeldUnlessItAsksOrDraws) {
     auto leftBehind = files.picture("left", 20, 20, kRed, kRed);
     auto askedAgain = files.picture("asked", 20, 20, kRed, kRed);
@@ -266,10 +266,10 @@ TEST_F(PicturePreloaderUploadTest, ANewSceneLetsGoWhatTheOldOneHeldUnlessItAsksO
     engine.loadSceneNow("NextStage");
     cache().uploadAhead();  // a window's next frame: the request renews the hold
     EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), kRed));
-    step(60);
-    EXPECT_TRUE(inVideoMemory(leftBehind)) << "a second in: the old scene's pictures are still there";
-    step(120);
-    EXPECT_FALSE(inVideoMemory(leftBehind));
+    step(20);
+    EXPECT_TRUE(inVideoMemory(leftBehind)) << "a third of a second in: the old scene's pictures are still there";
+    step(12);
+    EXPECT_FALSE(inVideoMemory(leftBehind)) << "half a second in: they are gone";
     EXPECT_TRUE(inVideoMemory(askedAgain));
     EXPECT_TRUE(inVideoMemory(drawnAgain));
     step(900);  // fifteen seconds on: the hold asked for again lasts

@@ -1,5 +1,7 @@
 #include "scenery/decors_script.h"
 
+#include "platform/picture_preloader.h"
+#include "platform/resources.h"
 #include "scenery/deco_root_scripts.h"
 #include "scenery_fixture.h"
 #include "scenes/scenery_layout.h"
@@ -8,6 +10,7 @@ namespace scenery_tests {
 namespace {
 
 using platform::GameObject;
+using platform::PicturePreloader;
 
 class DecorsScriptTest : public SceneryFixture {
 protected:
@@ -109,6 +112,56 @@ TEST_F(DecorsScriptTest, OutsideTheSevenStagesNothingShowsAndTheSwitchesDoNothin
     EXPECT_FALSE(d.deco0->getComponent<Deco0Script>()->avantPlan->marcheRalenti);
     d.desactivationDisco();
     d.descativationRalenti();
+}
+
+// In a window the stage asks for its pictures as the scene loads, and for those of its disco and
+// slow motion once the stage left behind has gone (half a second on); at once when the run carries
+// on with a full disco bar: disco comes with its first salvo.
+class DecorsScriptAsksTest : public DecorsScriptTest {
+protected:
+    void SetUp() override {
+        DecorsScriptTest::SetUp();
+        PicturePreloader::instance().setEnabled(true);  // as a window's renderer does
+    }
+    void TearDown() override {
+        PicturePreloader::instance().setEnabled(false);
+        DecorsScriptTest::TearDown();
+    }
+    void discoBar(int energy) {
+        Variables::instance->levelDisco = 30;
+        Variables::instance->energieDisco = energy;
+    }
+    // Whether the picture was asked for (its pixels are there to take); taking it forgets it.
+    static bool asked(const char* picture) {
+        const platform::Sprite sprite = platform::Resources::load(picture);
+        return sprite.valid() && PicturePreloader::instance().take(*sprite.texture()).has_value();
+    }
+};
+
+TEST_F(DecorsScriptAsksTest, ForTheStageAtOnceAndForItsMoodsHalfASecondLater) {
+    discoBar(0);
+    selector(6);
+    EXPECT_TRUE(asked("Fonds/Fond6/0"));
+    EXPECT_TRUE(asked("Decors/Deco6/backS"));
+    EXPECT_FALSE(asked("Fonds/Fond6/2"));
+    step(20);
+    EXPECT_FALSE(asked("Decors/Deco6/backD")) << "the stage left behind may still be in video memory";
+    step(30);
+    EXPECT_TRUE(asked("Fonds/Fond6/2"));
+    EXPECT_TRUE(asked("Fonds/Fond6/1"));
+    EXPECT_TRUE(asked("Decors/Deco6/backD"));
+}
+
+TEST_F(DecorsScriptAsksTest, ForTheMoodsAtOnceWhenTheDiscoBarIsFullOrAMoodStarts) {
+    discoBar(30);
+    selector(6);
+    EXPECT_TRUE(asked("Fonds/Fond6/2"));
+    EXPECT_TRUE(asked("Decors/Deco6/backR"));
+
+    discoBar(0);
+    DecorsScript& d = selector(4);
+    d.activationRalenti();
+    EXPECT_TRUE(asked("Fonds/Fond4/1"));
 }
 
 }  // namespace

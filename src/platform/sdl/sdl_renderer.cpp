@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -42,7 +43,9 @@ namespace {
 constexpr float kReferenceWidth = 1080.0f;  // text sizes are pixels of a 1080-wide screen
 constexpr long kPurgeEveryFrames = 60;
 constexpr long kIdleFramesKept = 600;    // ten seconds at 60 frames per second
-constexpr long kSceneGraceFrames = 120;  // a new scene's first two seconds draw what it keeps
+// A new scene's first half second draws what it keeps of the old one; the rest goes then, before
+// the new scene's pictures for later come in (a stage's disco and slow motion).
+constexpr long kSceneGraceFrames = 30;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -120,6 +123,8 @@ TextStyle textStyle(const Text& text, const SdlRenderer::TextLook& look) {
 SdlRenderer::SdlRenderer(Engine& engine, SDL_Renderer* renderer, int screenWidth, int screenHeight, bool everyFrame)
     : engine_(engine), renderer_(renderer), width_(std::max(1, screenWidth)), height_(std::max(1, screenHeight)),
       drawnWidth_(width_), drawnHeight_(height_), everyFrame_(everyFrame), textures_(renderer) {
+    const char* logTextures = std::getenv("QUILLMOOR_TEXTURE_LOG");
+    logTextures_ = logTextures && *logTextures && *logTextures != '0';
     if (everyFrame_) followWindow();
     screen_ = createScreenTexture();
     if (!screen_) {
@@ -151,7 +156,10 @@ void SdlRenderer::renderSlot() {
     stale_ = true;
     // Idle pictures leave video memory on the engine's frames, not on drawn ones: headless runs
     // draw only for the photo and captures, and would otherwise keep every picture those showed.
-    if (++slots_ % kPurgeEveryFrames == 0) textures_.purge(slots_, kIdleFramesKept);
+    if (++slots_ % kPurgeEveryFrames == 0 || slots_ == purgeAfterScene_) {
+        textures_.purge(slots_, kIdleFramesKept);
+        if (logTextures_) logTexturesHeld("");
+    }
     if (everyFrame_) {
         textures_.uploadAhead();
         renderFrame();
@@ -159,8 +167,18 @@ void SdlRenderer::renderSlot() {
 }
 
 // The stage left behind (its every mood held since it began) and the panels the old scene asked
-// for go two seconds into the new scene unless it draws them or asks for them again.
-void SdlRenderer::sceneLoading() { textures_.releaseHolds(slots_ - kIdleFramesKept + kSceneGraceFrames); }
+// for go half a second into the new scene unless it draws them or asks for them again.
+void SdlRenderer::sceneLoading() {
+    if (logTextures_) logTexturesHeld(", a new scene");
+    textures_.releaseHolds(slots_ - kIdleFramesKept + kSceneGraceFrames);
+    purgeAfterScene_ = slots_ + kSceneGraceFrames + 1;
+}
+
+// QUILLMOOR_TEXTURE_LOG=1: a line a second and one at each new scene, for memory measurements.
+void SdlRenderer::logTexturesHeld(const char* when) {
+    log("textures held at frame " + std::to_string(slots_) + when + ": " + std::to_string(textures_.size()) + ", " +
+        std::to_string(textures_.bytes() >> 10) + " KB: " + textures_.describeHeld());
+}
 
 void SdlRenderer::ensureFrameRendered() {
     if (stale_) renderFrame();

@@ -84,6 +84,7 @@ private:
     struct TextCache;
     std::optional<std::size_t> backdropCovering(const std::vector<DrawItem>& items, const View& view) const;
     void followWindow();
+    void logTexturesHeld(const char* when);
     void drawScreen();
     bool readTarget(SDL_Texture* target, int width, int height, Rect rect, std::vector<std::uint8_t>& out);
     bool readScreenAtLogicalSize(Rect rect, std::vector<std::uint8_t>& out);
@@ -118,6 +119,8 @@ private:
     long framesRendered_ = 0;
     long textsDrawnAhead_ = 0;
     long slots_ = 0;  // engine frames, drawn or not
+    long purgeAfterScene_ = -1;  // the engine frame that lets go what the old scene held
+    bool logTextures_ = false;
     SDL_Texture* screen_ = nullptr;
     SdlTextureCache textures_;
     SdlTextRasterizer text_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -22,6 +24,9 @@ namespace {
 constexpr std::size_t kUploadBytesPerFrame = std::size_t{2} << 20;
 constexpr std::size_t kFillPerMake = 4;
 constexpr long kHeldFrames = 3600;  // what was asked for ahead waits a minute for its first draw
+// Pictures decoded ahead leave the worker's scratch memory and their pixels freed behind them (the
+// C library keeps both): given back once the worker has had nothing ready for a third of a second.
+constexpr int kQuietFramesBeforeTrim = 20;
 
 }  // namespace
 
@@ -237,6 +242,26 @@ void SdlTextureCache::purge(long frame, long idleFrames) {
     if (released) returnFreedMemory();
 }
 
+std::string SdlTextureCache::describeHeld() const {
+    std::map<std::string, std::size_t> byFolder;
+    for (const auto& [id, e] : entries_) {
+        if (!e.texture) continue;
+        int width = 0, height = 0;
+        SDL_QueryTexture(e.texture, nullptr, nullptr, &width, &height);
+        const auto owner = e.owner.lock();
+        std::string folder = "(drawn in memory)";
+        if (owner && !owner->sourcePath().empty()) {
+            const std::filesystem::path parent = std::filesystem::path(owner->sourcePath()).parent_path();
+            folder = (parent.parent_path().filename() / parent.filename()).string();
+        }
+        byFolder[folder] += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+    std::string out;
+    for (const auto& [folder, bytes] : byFolder)
+        if (bytes >= (std::size_t{256} << 10)) out += (out.empty() ? "" : ", ") + folder + " " + std::to_string(bytes >> 10) + " KB";
+    return out;
+}
+
 void SdlTextureCache::releaseHolds(long frame) {
     for (auto& [id, e] : entries_)
         if (e.fromFile) e.lastUsed = std::min(e.lastUsed, frame);
@@ -252,7 +277,13 @@ void SdlTextureCache::uploadAhead() {
     while (spent < kUploadBytesPerFrame) {
         if (!upload_) {
             auto ready = PicturePreloader::instance().takeReady();
-            if (!ready) return;
+            if (!ready) {
+                // The worker quiet for a while: what it decoded with, and the pixels taken up, are free now.
+                if (++framesCaughtUp_ >= kQuietFramesBeforeTrim && bytesUpSinceTrim_ > 0 && returnFreedMemory())
+                    bytesUpSinceTrim_ = 0;
+                return;
+            }
+            framesCaughtUp_ = 0;
             if (entries_.count(ready->texture->id())) continue;  // drawn meanwhile, from its file
             upload_ = Upload{std::move(ready->texture), std::move(ready->image)};
         }
@@ -302,6 +333,7 @@ void SdlTextureCache::finishUpload() {
         }
     }
     uploadRows(done, done.image.height);
+    bytesUpSinceTrim_ += done.image.rgba.size();
     SDL_SetTextureBlendMode(done.sdl, SDL_BLENDMODE_BLEND);
     Entry& e = entries_[done.texture->id()];
     if (e.texture) destroyTexture(e.texture);
@@ -319,14 +351,15 @@ void SdlTextureCache::finishUpload() {
 // A software renderer keeps a texture's pixels on the heap; freed pictures leave holes the C
 // library keeps for later, so a long session's resident memory would climb with every stage.
 // Walking the whole heap takes several milliseconds, so it is done beside the frames, one at a time.
-void SdlTextureCache::returnFreedMemory() {
+bool SdlTextureCache::returnFreedMemory() {
 #if defined(__GLIBC__)
-    if (trimming_.exchange(true)) return;
+    if (trimming_.exchange(true)) return false;
     trimmer_.start([this] {
         malloc_trim(0);
         trimming_ = false;
     });
 #endif
+    return true;
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     // Bytes of the textures held now, and the most they came to (four bytes a pixel, as drawn).
     std::size_t bytes() const { return bytes_; }
     std::size_t peakBytes() const { return peakBytes_; }
+    // What the textures held come to, folder by folder (a quarter megabyte or more), for a log.
+    std::string describeHeld() const;
 
 private:
     struct Entry {
@@ -108,7 +111,7 @@ private:
     void finishUpload();
     bool upload(SDL_Texture* sdl, const Texture& texture);
     SDL_Texture* createPlaceholder(int width, int height);
-    void returnFreedMemory();
+    bool returnFreedMemory();  // false: a trim is already under way
 
     SDL_Renderer* renderer_;
     long frame_ = 0;
@@ -117,6 +120,8 @@ private:
     std::optional<Upload> upload_;
     std::size_t bytes_ = 0, peakBytes_ = 0;
     std::vector<std::uint64_t> heldRequests_;  // asked for again while held: kept a minute more
+    std::size_t bytesUpSinceTrim_ = 0;          // pixels decoded ahead and taken up since the last trim
+    int framesCaughtUp_ = 0;                    // frames since the worker last had a picture ready
     std::atomic<bool> trimming_{false};
     BackgroundTask trimmer_;  // after what it uses: joined first
 };
