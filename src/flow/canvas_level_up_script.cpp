@@ -73,7 +73,9 @@ void CanvasLevelUpScript::checkThreshold() {
     palierChanger = true;
     doitChanger = true;
     Level += 1;
-    // The clouds and the plane may have left video memory since the stage began: back before they fly in.
+    // The stage's disco and slow-motion pictures (unless showing) and the rest held for later go
+    // before the next stage's come in; the clouds and the plane, back before they fly in.
+    platform::releasePicturesAskedFor();
     if (CanvasTransitionScript::instance) platform::preloadPicturesOf(CanvasTransitionScript::instance->gameObject());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/game_object.h"
+#include "platform/render_backend.h"
 #include "platform/ui.h"
 
 namespace platform {
@@ -159,6 +160,10 @@ void preloadPicturesOf(const GameObject& root) {
     for (const Image* image : root.getComponentsInChildren<Image>(true)) preloadPicture(image->sprite());
     for (const SpriteRenderer* sprite : root.getComponentsInChildren<SpriteRenderer>(true))
         preloadPicture(sprite->sprite());
+}
+
+void releasePicturesAskedFor() {
+    if (auto* renderer = RenderBackend::current()) renderer->releaseHeldPictures();
 }
 
 }  // namespace platform

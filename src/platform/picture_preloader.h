@@ -103,5 +103,8 @@ void preloadPicture(const Sprite& sprite);
 // Asks for the pictures of every image and sprite under `root` (inactive ones too): for panels
 // shown later, like a lost run's.
 void preloadPicturesOf(const GameObject& root);
+// The pictures asked for ahead and not shown yet are no longer wanted (a stage ends): the renderer
+// lets them go, keeping those asked for again straight after.
+void releasePicturesAskedFor();
 
 }  // namespace platform

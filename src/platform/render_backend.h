@@ -28,6 +28,9 @@ public:
     virtual bool readPixels(Rect rect, std::vector<std::uint8_t>& out) = 0;
     // A new scene is being built: what the old one drew or held for later need not stay.
     virtual void sceneLoading() {}
+    // The game no longer wants the pictures it asked for ahead and has not shown yet (those it
+    // still wants it asks for again): they may go.
+    virtual void releaseHeldPictures() {}
 
     static RenderBackend* current();
     static void setCurrent(RenderBackend* backend);  // nullptr clears

@@ -276,4 +276,34 @@ TEST_F(PicturePreloaderUploadTest, ANewSceneLetsGoWhatTheOldOneHeldUnlessItAsksO
     EXPECT_TRUE(inVideoMemory(askedAgain));
 }
 
+// A stage ending: what was asked for ahead and not shown goes a few frames on; what is asked for
+// again straight after, and what is showing, stay.
+TEST_F(PicturePreloaderUploadTest, PicturesAskedForAndNotShownGoWhenNoLongerWanted) {
+    addCamera();
+    auto notShown = files.picture("unshown", 20, 20, kRed, kRed);
+    auto askedAgain = files.picture("again", 20, 20, kRed, kRed);
+    auto shown = files.picture("shown", 20, 20, kBlue, kBlue);
+    const auto inVideoMemory = [&](const auto& texture) { return cache().knownOpaque(*texture); };
+    for (const auto& t : {notShown, askedAgain, shown}) PicturePreloader::instance().request(t);
+    for (int i = 0; i < 2000 && !(inVideoMemory(notShown) && inVideoMemory(askedAgain) && inVideoMemory(shown)); ++i) {
+        cache().uploadAhead();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(inVideoMemory(notShown) && inVideoMemory(askedAgain) && inVideoMemory(shown));
+    engine.createObject("picture").addComponent<platform::SpriteRenderer>(
+        platform::Sprite::fromTexture(shown, {0.5f, 0.5f}, 10.0f, "shown"));
+    step(90);
+    EXPECT_TRUE(testing_support::near(pixelAt({0, 0}), kBlue));  // drawn
+
+    platform::releasePicturesAskedFor();
+    PicturePreloader::instance().request(askedAgain);
+    cache().uploadAhead();  // a window's next frame: the request renews the hold
+    step(10);
+    EXPECT_FALSE(inVideoMemory(notShown));
+    EXPECT_TRUE(inVideoMemory(askedAgain));
+    EXPECT_TRUE(inVideoMemory(shown));
+    step(720);  // twelve seconds on: the renewed hold lasts
+    EXPECT_TRUE(inVideoMemory(askedAgain));
+}
+
 }  // namespace

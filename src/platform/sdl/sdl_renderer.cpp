@@ -46,6 +46,7 @@ constexpr long kIdleFramesKept = 600;    // ten seconds at 60 frames per second
 // A new scene's first half second draws what it keeps of the old one; the rest goes then, before
 // the new scene's pictures for later come in (a stage's disco and slow motion).
 constexpr long kSceneGraceFrames = 30;
+constexpr long kHeldDropFrames = 5;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -172,6 +173,13 @@ void SdlRenderer::sceneLoading() {
     if (logTextures_) logTexturesHeld(", a new scene");
     textures_.releaseHolds(slots_ - kIdleFramesKept + kSceneGraceFrames);
     purgeAfterScene_ = slots_ + kSceneGraceFrames + 1;
+}
+
+// What the game asked for ahead and has not shown goes in a few frames, unless it is asked for again
+// meanwhile (the next frame's uploads renew those holds before it goes).
+void SdlRenderer::releaseHeldPictures() {
+    textures_.dropHolds(slots_ - kIdleFramesKept + kHeldDropFrames);
+    purgeAfterScene_ = std::max(purgeAfterScene_, slots_ + kHeldDropFrames + 1);
 }
 
 // QUILLMOOR_TEXTURE_LOG=1: a line a second and one at each new scene, for memory measurements.

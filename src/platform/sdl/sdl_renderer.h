@@ -43,6 +43,7 @@ public:
     void renderCamera(Camera& camera) override;
     bool readPixels(Rect rect, std::vector<std::uint8_t>& out) override;
     void sceneLoading() override;
+    void releaseHeldPictures() override;
 
     // Every camera now; then the screen picture is up to date.
     void renderFrame();
@@ -119,7 +120,7 @@ private:
     long framesRendered_ = 0;
     long textsDrawnAhead_ = 0;
     long slots_ = 0;  // engine frames, drawn or not
-    long purgeAfterScene_ = -1;  // the engine frame that lets go what the old scene held
+    long purgeAfterScene_ = -1;  // the engine frame that lets go what the old scene held (or what was let go)
     bool logTextures_ = false;
     SDL_Texture* screen_ = nullptr;
     SdlTextureCache textures_;

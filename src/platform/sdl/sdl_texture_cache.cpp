@@ -267,6 +267,11 @@ void SdlTextureCache::releaseHolds(long frame) {
         if (e.fromFile) e.lastUsed = std::min(e.lastUsed, frame);
 }
 
+void SdlTextureCache::dropHolds(long frame) {
+    for (auto& [id, e] : entries_)
+        if (e.fromFile && e.lastUsed > frame_) e.lastUsed = std::min(e.lastUsed, frame);
+}
+
 void SdlTextureCache::uploadAhead() {
     PicturePreloader::instance().takeHeldRequests(heldRequests_);
     for (std::uint64_t id : heldRequests_)

@@ -65,6 +65,9 @@ public:
     // the new scene does not draw leaves sooner, and pictures asked for ahead are held no longer
     // (the new scene asks again for what it needs).
     void releaseHolds(long frame);
+    // Pictures asked for ahead and not drawn since count as last drawn at `frame`: the game no
+    // longer wants them (it asks again for those it still does). Drawn ones keep their time.
+    void dropHolds(long frame);
     // Puts pictures decoded ahead (PicturePreloader) into video memory before they are drawn, a
     // few megabytes a frame (a big picture made in one frame and filled in bands in the next), so
     // that no frame carries many. They are kept a minute beyond the usual idle time, for the moment
