@@ -1,7 +1,7 @@
 // Writes the fuzzers' seed corpus with the game's own code: save files the state object wrote,
 // the settings the game starts with, and driver scripts using every command.
 //   fuzz_seeds OUT_DIR   →   OUT_DIR/save/ OUT_DIR/settings/ OUT_DIR/script/ … OUT_DIR/recording/
-//   … OUT_DIR/score_server/ (each input led by the byte that picks the server's reader)
+//   … OUT_DIR/png_rows/ … OUT_DIR/score_server/ (each input led by the byte that picks the server's reader)
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/engine.h"
+#include "platform/image_codec.h"
 #include "platform/local/game_service_store.h"
 #include "platform/log.h"
 #include "platform/online/player_file.h"
@@ -117,6 +118,23 @@ void writeScenery(const fs::path& out) {
          {{{"kind", "backdrop"}, {"layer", "AvantPlan1"}, {"name", "avantPlan"}, {"order", 0}, {"position", {0.0, -0.86}}},
           {{"frames", 4}, {"kind", "moodFrames"}, {"layer", "Default"}, {"name", "Brume/0"}, {"order", 3}, {"position", {-0.2, 0.1}}}}}};
     writeFile(out / "scenery" / "small.json", layout.dump(2));
+}
+
+// Pictures as the game writes its screenshots: an outline on a see-through ground, and an opaque one.
+void writePictures(const fs::path& out) {
+    const auto picture = [](int width, int height, bool opaque) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            const std::size_t x = i / 4 % static_cast<std::size_t>(width), y = i / 4 / static_cast<std::size_t>(width);
+            const bool edge = x == 2 || y == 2 || x + 3 == static_cast<std::size_t>(width);
+            rgba[i] = static_cast<std::uint8_t>(x * 40), rgba[i + 1] = static_cast<std::uint8_t>(y * 30), rgba[i + 2] = 90;
+            rgba[i + 3] = opaque || edge ? 255 : x % 3 == 0 ? 128 : 0;
+        }
+        const std::vector<std::uint8_t> png = platform::encodePng(width, height, rgba);
+        return std::string(png.begin(), png.end());
+    };
+    writeFile(out / "png_rows" / "outline.png", picture(7, 5, false));
+    writeFile(out / "png_rows" / "opaque.png", picture(4, 9, true));
 }
 
 // The addresses the settings hold by default, and the photos folder's.
@@ -225,6 +243,7 @@ int main(int argc, char** argv) {
     writeGameService(out);
     writeScenery(out);
     writeWebAddresses(out);
+    writePictures(out);
     writeScoreServerInputs(out, writeRecordings(out));
     return 0;
 }

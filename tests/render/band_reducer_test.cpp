@@ -3,6 +3,7 @@
 // Damaged and cut files give nothing, and the files rows cannot be read from go the whole way.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -258,6 +259,21 @@ TEST(BandReducerDamageTest, ACutOrCorruptPngGivesNothing) {
         EXPECT_LT(counter.rows, 70);
         for (int halvings : {0, 2}) EXPECT_FALSE(platform::decodeReduced(file.path(), halvings));
     }
+}
+
+TEST(BandReducerDamageTest, AHeaderPromisingMorePixelsThanItsFileHoldsGetsNoRoomForThem) {
+    PngFile file;
+    ASSERT_TRUE(writePng(file.where(), {"Rgba", PNG_COLOR_TYPE_RGB_ALPHA, 8}, 30, 20));
+    std::vector<char> bytes = bytesOf(file.where());
+    const unsigned char side[4] = {0, 0, 0x3e, 0x80};  // 16000: within the largest allowed
+    for (int k = 0; k < 8; ++k) bytes[16 + k] = static_cast<char>(side[k % 4]);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17);  // a good header chunk
+    for (int k = 0; k < 4; ++k) bytes[29 + k] = static_cast<char>(crc >> (24 - 8 * k));
+    writeBytes(file.where(), bytes);
+    RowCounter counter;
+    EXPECT_EQ(platform::readImageRows(file.path(), counter), platform::RowsRead::Damaged);
+    EXPECT_EQ(counter.width, 0) << "began a picture of " << counter.width << "x" << counter.height;
+    EXPECT_FALSE(platform::decodeReduced(file.path(), 0));
 }
 
 TEST(BandReducerDamageTest, APngWithoutItsEndChunkReadsAsTheWholePictureReads) {

@@ -17,14 +17,21 @@ RowsRead readImageRows(const std::string&, RowReader&) { return RowsRead::NotByR
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace platform {
 namespace {
 
-// Larger than any picture a texture can hold: a damaged header cannot make us reserve gigabytes.
-constexpr png_uint_32 kMaxSide = 8192;
+// Larger than any picture a texture can hold.
+constexpr png_uint_32 kMaxSide = 16384;
+// Deflate makes no more than 1032 bytes of a byte: a header that promises more pixels than its
+// file can hold is damaged, before room is made for them.
+constexpr std::uintmax_t kMostInflated = 1032;
+// Room libpng may make for one chunk: a damaged length cannot have it reserve gigabytes.
+constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t{1} << 20;
 
 struct Failure {
     char message[200] = "";
@@ -42,7 +49,8 @@ void onWarning(png_structp, png_const_charp) {}
 struct Header {
     png_uint_32 width = 0, height = 0;
     int interlace = PNG_INTERLACE_NONE;
-    png_size_t rowBytes = 0;
+    png_size_t fileRowBytes = 0;  // as stored, before a filter byte
+    png_size_t rowBytes = 0;      // as handed out
 };
 
 // libpng's errors jump back into the function that set the jump: these two hold no C++ object
@@ -53,6 +61,7 @@ bool readHeader(png_structp png, png_infop info, Header* header) {
     int depth = 0, colour = 0;
     png_get_IHDR(png, info, &header->width, &header->height, &depth, &colour, &header->interlace, nullptr, nullptr);
     if (header->interlace != PNG_INTERLACE_NONE) return true;
+    header->fileRowBytes = png_get_rowbytes(png, info);
     png_set_expand(png);  // palette → RGB, grey under 8 bits → 8, a transparent colour → alpha
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -90,6 +99,10 @@ public:
         png_init_io(png_, file_);
         png_set_sig_bytes(png_, sizeof signature);
         png_set_user_limits(png_, kMaxSide, kMaxSide);
+        png_set_chunk_malloc_max(png_, kMaxChunkBytes);
+        // Text, colour profiles and the like are passed over unread: pictures draw without them, and a
+        // damaged length in one of them would have libpng buffer gigabytes.
+        png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         return true;
     }
     png_structp png() const { return png_; }
@@ -117,6 +130,14 @@ RowsRead readImageRows(const std::string& path, RowReader& reader) {
     if (header.interlace != PNG_INTERLACE_NONE) return RowsRead::NotByRows;
     if (header.rowBytes != static_cast<png_size_t>(header.width) * 4) {
         std::snprintf(failure.message, sizeof failure.message, "rows of %zu bytes", static_cast<std::size_t>(header.rowBytes));
+        return damaged(path, failure);
+    }
+    std::error_code error;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, error);
+    const std::uintmax_t pixelBytes = (static_cast<std::uintmax_t>(header.fileRowBytes) + 1) * header.height;
+    if (error || pixelBytes > fileBytes * kMostInflated + 4096) {
+        std::snprintf(failure.message, sizeof failure.message, "%ux%u pixels in %ju bytes", static_cast<unsigned>(header.width),
+                      static_cast<unsigned>(header.height), fileBytes);
         return damaged(path, failure);
     }
     reader.begin(static_cast<int>(header.width), static_cast<int>(header.height));
