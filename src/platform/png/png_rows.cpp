@@ -114,8 +114,8 @@ private:
     png_infop info_ = nullptr;
 };
 
-RowsRead damaged(const std::string& path, const Failure& failure) {
-    SDL_SetError("%s is a damaged PNG: %s", path.c_str(), failure.message);
+RowsRead damaged(const Failure& failure) {
+    SDL_SetError("a damaged or cut short PNG (%s)", failure.message);
     return RowsRead::Damaged;
 }
 
@@ -126,11 +126,11 @@ RowsRead readImageRows(const std::string& path, RowReader& reader) {
     PngFile file(path);
     if (!file.open(failure)) return RowsRead::NotByRows;
     Header header;
-    if (!readHeader(file.png(), file.info(), &header)) return damaged(path, failure);
+    if (!readHeader(file.png(), file.info(), &header)) return damaged(failure);
     if (header.interlace != PNG_INTERLACE_NONE) return RowsRead::NotByRows;
     if (header.rowBytes != static_cast<png_size_t>(header.width) * 4) {
         std::snprintf(failure.message, sizeof failure.message, "rows of %zu bytes", static_cast<std::size_t>(header.rowBytes));
-        return damaged(path, failure);
+        return damaged(failure);
     }
     std::error_code error;
     const std::uintmax_t fileBytes = std::filesystem::file_size(path, error);
@@ -138,12 +138,12 @@ RowsRead readImageRows(const std::string& path, RowReader& reader) {
     if (error || pixelBytes > fileBytes * kMostInflated + 4096) {
         std::snprintf(failure.message, sizeof failure.message, "%ux%u pixels in %ju bytes", static_cast<unsigned>(header.width),
                       static_cast<unsigned>(header.height), fileBytes);
-        return damaged(path, failure);
+        return damaged(failure);
     }
     reader.begin(static_cast<int>(header.width), static_cast<int>(header.height));
     std::vector<png_byte> row(header.rowBytes);
     for (png_uint_32 y = 0; y < header.height; ++y) {
-        if (!readRow(file.png(), row.data())) return damaged(path, failure);
+        if (!readRow(file.png(), row.data())) return damaged(failure);
         reader.row(row.data());
     }
     return RowsRead::Read;
