@@ -5,6 +5,7 @@
 #include "play/character_script.h"
 #include "play/fond_disco_script.h"
 #include "play/score_text_script.h"
+#include "scenery/decors_script.h"
 #include "state/variables.h"
 
 namespace {
@@ -21,8 +22,13 @@ void BarreDiscoScript::setFill(float f) {
 }
 
 void BarreDiscoScript::up(int count) {
+    const float before = scaleY;
     energie += count;
     scaleY = level > static_cast<float>(energie) ? static_cast<float>(energie) / level : 1.0f;
+    // Past half way the disco is a few salvoes off: its pictures are decoded ahead meanwhile.
+    constexpr float coming = DecorsScript::kDiscoComingFill;
+    if (before < coming && scaleY >= coming && fondDiscoScript && fondDiscoScript->decorsScript)
+        fondDiscoScript->decorsScript->discoBientot();
 }
 
 void BarreDiscoScript::update() {

@@ -30,6 +30,7 @@
 #include "play/zombie0_script.h"
 #include "play/zombie1_script.h"
 #include "play/zombie2_script.h"
+#include "scenery/decors_script.h"
 #include "rewards/ads_control.h"
 #include "snapshots/canvas_pola_script.h"
 #include "snapshots/screenshot_script.h"
@@ -399,6 +400,9 @@ void GameControl::deathFlash() {
 void GameControl::departTete(int typeZomb, int salve, float posX, float posY, bool disco, bool cerveau) {
     if (typeZomb < 3) {
         if (salve == 1) cerveauCount += 1;
+        // A brain away from slow motion: its pictures are decoded ahead meanwhile.
+        if (salve == 1 && cerveauCount == 2 && fondRalentiScript && fondRalentiScript->decorsScript)
+            fondRalentiScript->decorsScript->ralentiBientot();
         bool brain = false;
         if (cerveau && cerveauCount > 2) {
             brain = true;

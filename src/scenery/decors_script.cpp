@@ -9,33 +9,29 @@ namespace {
 
 int currentStage() { return Variables::instance ? Variables::instance->quelleDeco : -1; }
 
-// The stage left behind leaves video memory half a second into the new one (the renderer's
-// grace for a new scene): the disco and slow-motion pictures come in after it, unless one of those
-// moods starts first.
-constexpr int kAmbiancesAfterFrames = 45;
-
-bool discoBarFull() {
+// A run carried on with its disco bar past half way (full: disco comes with the first salvo).
+bool discoComing() {
     const Variables* vars = Variables::instance;
-    return vars && vars->levelDisco > 0 && static_cast<float>(vars->energieDisco) >= vars->levelDisco;
+    return vars && vars->levelDisco > 0 &&
+           static_cast<float>(vars->energieDisco) >= DecorsScript::kDiscoComingFill * vars->levelDisco;
 }
 
 }  // namespace
 
 void DecorsScript::awake() {
     if (platform::GameObject* root = currentRoot()) root->setActive(true);
-    // A window decodes the stage's pictures on a worker meanwhile, its disco and slow-motion ones soon after.
+    // A window decodes the stage's pictures on a worker meanwhile, its disco and slow-motion ones
+    // when those moods are coming.
     if (platform::PicturePreloader::instance().enabled()) decor::prechargeDecor(currentStage());
-    if (discoBarFull()) prechargeAmbiances();  // a run carried on with its bar full: disco at the first salvo
+    if (discoComing()) discoBientot();
 }
 
-void DecorsScript::update() {
-    if (!ambiancesAsked_ && ++framesShown_ >= kAmbiancesAfterFrames) prechargeAmbiances();
+void DecorsScript::discoBientot() const {
+    decor::prechargeAmbiance(currentStage(), decor::Ambiance::disco);
 }
 
-void DecorsScript::prechargeAmbiances() {
-    if (ambiancesAsked_) return;
-    ambiancesAsked_ = true;
-    decor::prechargeAmbiances(currentStage());
+void DecorsScript::ralentiBientot() const {
+    decor::prechargeAmbiance(currentStage(), decor::Ambiance::ralenti);
 }
 
 platform::GameObject* DecorsScript::currentRoot() const {
@@ -65,14 +61,14 @@ void DecorsScript::relay(Op op) const {
 }
 
 void DecorsScript::activationDisco() {
-    prechargeAmbiances();
+    discoBientot();
     relay([](auto& root) { root.activationDisco(); });
 }
 void DecorsScript::desactivationDisco() {
     relay([](auto& root) { root.desactivationDisco(); });
 }
 void DecorsScript::activationRalenti() {
-    prechargeAmbiances();
+    ralentiBientot();
     relay([](auto& root) { root.activationRalenti(); });
 }
 void DecorsScript::descativationRalenti() {

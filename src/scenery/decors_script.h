@@ -18,21 +18,22 @@ public:
     platform::GameObject* deco6 = nullptr;
 
     void awake() override;
-    void update() override;
 
     void activationDisco();
     void desactivationDisco();
     void activationRalenti();
     void descativationRalenti();
+    // A mood is coming (the disco bar past half way, a brain away from slow motion): in a window
+    // the stage's pictures for it are decoded ahead now (held a minute, or until the stage ends).
+    void discoBientot() const;
+    static constexpr float kDiscoComingFill = 0.5f;  // of the disco bar: the disco is coming
+    void ralentiBientot() const;
 
     // The root of the current stage (Variables.quelleDeco read now); nullptr outside 0–6.
     platform::GameObject* currentRoot() const;
 
 private:
-    void prechargeAmbiances();
     template <class Op>
     void relay(Op op) const;
     std::array<platform::GameObject*, 7> roots() const { return {deco0, deco1, deco2, deco3, deco4, deco5, deco6}; }
-    int framesShown_ = 0;
-    bool ambiancesAsked_ = false;
 };

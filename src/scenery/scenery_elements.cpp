@@ -11,22 +11,29 @@ namespace {
 
 using Liste = std::vector<ImageDecor>;
 
+// A three-layer backdrop's letter: "S" in every mood, "D" in disco, "R" in slow motion.
+Ambiance ambianceDe(char lettre) {
+    return lettre == 'D' ? Ambiance::disco : lettre == 'R' ? Ambiance::ralenti : Ambiance::toutes;
+}
+
 template <class Element>
 void fond(Liste& out, const char* classe) {
     constexpr const FondParams& p = Element::params;
     if constexpr (p.nom != nullptr)
         for (const char* suffixe : {"S", "D", "R"})
-            out.push_back({classe, p.stage, std::string(p.nom) + suffixe, {}, *suffixe != 'S'});
+            out.push_back({classe, p.stage, std::string(p.nom) + suffixe, {}, ambianceDe(*suffixe)});
 }
 
 // The loops of one mood each keep it in their folder: "/Hublot/D/".
-bool dossierAmbiance(std::string_view dossier) { return dossier.ends_with("/D/") || dossier.ends_with("/R/"); }
+Ambiance ambianceDuDossier(std::string_view dossier) {
+    return dossier.ends_with("/D/") ? Ambiance::disco : dossier.ends_with("/R/") ? Ambiance::ralenti : Ambiance::toutes;
+}
 
 template <class Element>
 void boucle(Liste& out, const char* classe) {
     constexpr const BoucleParams& p = Element::params;
     for (int i = 0; i < p.tailleAnim; ++i)
-        out.push_back({classe, p.stage, p.dossier + nomImage(i, p.noms), p.dossier, dossierAmbiance(p.dossier)});
+        out.push_back({classe, p.stage, p.dossier + nomImage(i, p.noms), p.dossier, ambianceDuDossier(p.dossier)});
 }
 
 template <class Element>
@@ -109,12 +116,12 @@ std::vector<ImageDecor> imagesDuDecor() {
 
 namespace {
 
-// Loads every picture of a stage into the resource cache, and asks for those of one kind to be
-// decoded ahead: the ones it shows at once, or those of its moods.
-void demandeImages(int stage, bool ambiances) {
+// Loads every picture of a stage into the resource cache, and asks for those of one mood to be
+// decoded ahead (those it shows in every mood: the ones it shows at once).
+void demandeImages(int stage, Ambiance ambiance) {
     const std::string folder = "Decors/Deco" + std::to_string(stage);
-    const auto ask = [ambiances](const platform::Sprite& sprite, bool ambiance) {
-        if (ambiance == ambiances) platform::preloadPicture(sprite);
+    const auto ask = [ambiance](const platform::Sprite& sprite, Ambiance sienne) {
+        if (sienne == ambiance) platform::preloadPicture(sprite);
     };
     std::set<std::string> folders;
     for (const auto& image : imagesDuDecor()) {
@@ -126,20 +133,22 @@ void demandeImages(int stage, bool ambiances) {
                 ask(sprite, image.ambiance);
         }
     }
-    for (const char* mood : {"/0", "/1", "/2"})
-        ask(platform::Resources::load("Fonds/Fond" + std::to_string(stage) + mood), *(mood + 1) != '0');
+    const std::string fonds = "Fonds/Fond" + std::to_string(stage);
+    ask(platform::Resources::load(fonds + "/0"), Ambiance::toutes);
+    ask(platform::Resources::load(fonds + "/1"), Ambiance::ralenti);
+    ask(platform::Resources::load(fonds + "/2"), Ambiance::disco);
 }
 
 }  // namespace
 
 void prechargeDecor(int stage) {
     if (stage < 0 || stage > 6 || !decorArrived(stage)) return;
-    demandeImages(stage, false);
+    demandeImages(stage, Ambiance::toutes);
 }
 
-void prechargeAmbiances(int stage) {
+void prechargeAmbiance(int stage, Ambiance ambiance) {
     if (stage < 0 || stage > 6 || !decorArrived(stage)) return;
-    if (platform::PicturePreloader::instance().enabled()) demandeImages(stage, true);
+    if (platform::PicturePreloader::instance().enabled()) demandeImages(stage, ambiance);
 }
 
 bool decorArrived(int stage) {

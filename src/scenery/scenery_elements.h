@@ -167,12 +167,15 @@ using Deco5OtarieScript = decor::DecoClignementScript<decor::kDeco5Otarie>;
 namespace decor {
 
 // One picture an element loads: a single picture, or the frames of a folder.
+// The mood a picture shows in: every one, or only disco or slow motion (its "D" and "R" layers).
+enum class Ambiance { toutes, disco, ralenti };
+
 struct ImageDecor {
     std::string classe;  // the element class that loads it
     int stage;
     std::string chemin;  // after the stage folder: "/avantPlanS", "/CameleonD/0"
     std::string dossier = {};  // a loop's folder, which it loads whole ("/CameleonD/"); empty otherwise
-    bool ambiance = false;     // shown only in disco or slow motion (the "D" and "R" layers)
+    Ambiance ambiance = Ambiance::toutes;
 };
 
 // Every picture that every element class names, with the frames its loop shows.
@@ -181,10 +184,11 @@ std::vector<ImageDecor> imagesDuDecor();
 // Loads a stage's pictures (its scenery and its three backgrounds) into the resource cache, so the
 // scene that shows them next finds them there; a stage outside 0–6 loads nothing. In a window the
 // pictures it shows at once are also decoded ahead on a worker; those of its disco and slow motion
-// wait for prechargeAmbiances (the stage left behind has gone by then).
+// wait for prechargeAmbiance, asked when that mood is coming.
 void prechargeDecor(int stage);
-// Asks, in a window, for the pictures a stage shows only in disco or slow motion to be decoded ahead.
-void prechargeAmbiances(int stage);
+// Asks, in a window, for the pictures a stage shows only in disco (or only in slow motion) to be
+// decoded ahead.
+void prechargeAmbiance(int stage, Ambiance ambiance);
 
 // Whether a stage's pictures are all there to be shown (a browser fetches most stages while the
 // game runs); asking hurries them. The screens that load a stage wait, covered, until it is.

@@ -5,11 +5,27 @@
 #include "play/character_script.h"
 #include "play/score_text_script.h"
 #include "play/zombie0_script.h"
+#include "platform/picture_preloader.h"
+#include "platform/resources.h"
 
 namespace effects_tests {
 namespace {
 
 class BarreDiscoScriptTest : public EffectsFixture {};
+
+// In a window the disco's pictures of the stage are decoded ahead once the gauge is past half way.
+TEST_F(BarreDiscoScriptTest, PastHalfWayTheStagesDiscoPicturesAreAskedFor) {
+    startMatch();
+    platform::PicturePreloader& preloader = platform::PicturePreloader::instance();
+    preloader.setEnabled(true);
+    const platform::Sprite disco =
+        platform::Resources::load("Fonds/Fond" + std::to_string(Variables::instance->quelleDeco) + "/2");
+    barre().up(14);
+    EXPECT_FALSE(preloader.take(*disco.texture()).has_value()) << "14 of 30";
+    barre().up(1);
+    EXPECT_TRUE(preloader.take(*disco.texture()).has_value()) << "15 of 30";
+    preloader.setEnabled(false);
+}
 
 struct BasketRun {
     int baskets;

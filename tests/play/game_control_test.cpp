@@ -1,6 +1,8 @@
 #include <set>
 
 #include "match_fixture.h"
+#include "platform/picture_preloader.h"
+#include "platform/resources.h"
 #include "play/barre_disco_script.h"
 #include "play/head_script.h"
 #include "play/multiplicateur_script.h"
@@ -199,6 +201,21 @@ TEST_F(GameControlTest, BrainStrikeNeedsTwoSalvoEndsSinceTheLastAndHoldsTheNextS
     EXPECT_FALSE(events("head").back()["brain"].get<bool>());
     game().departTete(0, 1, 0.14f, -0.157f, false, true);
     EXPECT_TRUE(game().ralentiCerveau) << "the third end after a brain";
+}
+
+// In a window the slow motion's pictures of the stage are decoded ahead a brain before it.
+TEST_F(GameControlTest, ABrainAwayFromSlowMotionItsPicturesAreAskedFor) {
+    startMatch();
+    clearField();
+    platform::PicturePreloader& preloader = platform::PicturePreloader::instance();
+    preloader.setEnabled(true);
+    const platform::Sprite slow = platform::Resources::load("Fonds/Fond" + std::to_string(vars().quelleDeco) + "/1");
+    game().cerveauCount = 0;
+    game().departTete(0, 1, 0.14f, -0.157f, false, false);
+    EXPECT_FALSE(preloader.take(*slow.texture()).has_value()) << "two brains away";
+    game().departTete(0, 1, 0.14f, -0.157f, false, false);
+    EXPECT_TRUE(preloader.take(*slow.texture()).has_value()) << "one brain away";
+    preloader.setEnabled(false);
 }
 
 TEST_F(GameControlTest, PausingDuringBrainSlowMotionResumesAtOneThird) {

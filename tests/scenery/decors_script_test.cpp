@@ -114,9 +114,9 @@ TEST_F(DecorsScriptTest, OutsideTheSevenStagesNothingShowsAndTheSwitchesDoNothin
     d.descativationRalenti();
 }
 
-// In a window the stage asks for its pictures as the scene loads, and for those of its disco and
-// slow motion once the stage left behind has gone (half a second on); at once when the run carries
-// on with a full disco bar: disco comes with its first salvo.
+// In a window the stage asks for its pictures as the scene loads, and for those of its disco or its
+// slow motion when that mood is coming (or starts); at once for the disco when the run carries on
+// with its disco bar past half way.
 class DecorsScriptAsksTest : public DecorsScriptTest {
 protected:
     void SetUp() override {
@@ -138,30 +138,37 @@ protected:
     }
 };
 
-TEST_F(DecorsScriptAsksTest, ForTheStageAtOnceAndForItsMoodsHalfASecondLater) {
-    discoBar(0);
-    selector(6);
+TEST_F(DecorsScriptAsksTest, ForTheStageAtOnceAndForEachMoodWhenItIsComing) {
+    discoBar(14);
+    DecorsScript& d = selector(6);
     EXPECT_TRUE(asked("Fonds/Fond6/0"));
     EXPECT_TRUE(asked("Decors/Deco6/backS"));
+    step(120);
     EXPECT_FALSE(asked("Fonds/Fond6/2"));
-    step(20);
-    EXPECT_FALSE(asked("Decors/Deco6/backD")) << "the stage left behind may still be in video memory";
-    step(30);
+    EXPECT_FALSE(asked("Fonds/Fond6/1"));
+
+    d.discoBientot();
     EXPECT_TRUE(asked("Fonds/Fond6/2"));
-    EXPECT_TRUE(asked("Fonds/Fond6/1"));
     EXPECT_TRUE(asked("Decors/Deco6/backD"));
+    EXPECT_FALSE(asked("Decors/Deco6/backR"));
+    d.ralentiBientot();
+    EXPECT_TRUE(asked("Fonds/Fond6/1"));
+    EXPECT_TRUE(asked("Decors/Deco6/backR"));
 }
 
-TEST_F(DecorsScriptAsksTest, ForTheMoodsAtOnceWhenTheDiscoBarIsFullOrAMoodStarts) {
-    discoBar(30);
+TEST_F(DecorsScriptAsksTest, ForTheDiscoAtOnceWhenTheBarIsPastHalfWayOrAMoodStarts) {
+    discoBar(15);
     selector(6);
     EXPECT_TRUE(asked("Fonds/Fond6/2"));
-    EXPECT_TRUE(asked("Decors/Deco6/backR"));
+    EXPECT_FALSE(asked("Fonds/Fond6/1"));
 
     discoBar(0);
     DecorsScript& d = selector(4);
+    EXPECT_FALSE(asked("Fonds/Fond4/2"));
     d.activationRalenti();
     EXPECT_TRUE(asked("Fonds/Fond4/1"));
+    d.activationDisco();
+    EXPECT_TRUE(asked("Fonds/Fond4/2"));
 }
 
 }  // namespace

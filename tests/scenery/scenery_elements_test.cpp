@@ -1,5 +1,5 @@
-// A stage's pictures asked for ahead in two goes: those it shows at once (during the transition
-// that brings it in), then those of its disco and slow motion (once the stage left behind is gone).
+// A stage's pictures asked for ahead apart: those it shows at once (during the transition that
+// brings it in), those of its disco and those of its slow motion (when that mood is coming).
 #include "scenery/scenery_elements.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,12 @@ namespace {
 
 using platform::PicturePreloader;
 
+using decor::Ambiance;
+
 struct AskedCase {
     int stage;
     const char* picture;
-    bool ambiance;  // shown only in disco or slow motion
+    Ambiance ambiance;  // the mood it is shown in
 };
 
 class StagePicturesAsked : public ::testing::TestWithParam<AskedCase> {
@@ -35,28 +37,31 @@ protected:
     }
 };
 
-TEST_P(StagePicturesAsked, WhatTheStageShowsAtOnceFirstItsMoodsApart) {
+TEST_P(StagePicturesAsked, WhatTheStageShowsAtOnceFirstEachMoodApart) {
     const AskedCase& c = GetParam();
     decor::prechargeDecor(c.stage);
-    EXPECT_EQ(asked(c.picture), !c.ambiance) << "with the stage";
-    PicturePreloader::instance().clear();
-    decor::prechargeAmbiances(c.stage);
-    EXPECT_EQ(asked(c.picture), c.ambiance) << "with its moods";
+    EXPECT_EQ(asked(c.picture), c.ambiance == Ambiance::toutes) << "with the stage";
+    for (Ambiance mood : {Ambiance::disco, Ambiance::ralenti}) {
+        PicturePreloader::instance().clear();
+        decor::prechargeAmbiance(c.stage, mood);
+        EXPECT_EQ(asked(c.picture), c.ambiance == mood) << "with mood " << static_cast<int>(mood);
+    }
 }
 
+constexpr Ambiance kAll = Ambiance::toutes, kDisco = Ambiance::disco, kSlow = Ambiance::ralenti;
 INSTANTIATE_TEST_SUITE_P(
     Cases, StagePicturesAsked,
-    ::testing::Values(AskedCase{6, "Fonds/Fond6/0", false}, AskedCase{6, "Fonds/Fond6/1", true},
-                      AskedCase{6, "Fonds/Fond6/2", true}, AskedCase{6, "Decors/Deco6/backS", false},
-                      AskedCase{6, "Decors/Deco6/backD", true}, AskedCase{6, "Decors/Deco6/avantR", true},
-                      AskedCase{6, "Decors/Deco6/corbeauD/0", false},  // a loop facing right, in every mood
-                      AskedCase{0, "Decors/Deco0/CameleonD/0", false},
-                      AskedCase{1, "Decors/Deco1/Hublot/S/0", false}, AskedCase{1, "Decors/Deco1/Hublot/D/0", true},
-                      AskedCase{1, "Decors/Deco1/Ventilateur/R/0", true}));
+    ::testing::Values(AskedCase{6, "Fonds/Fond6/0", kAll}, AskedCase{6, "Fonds/Fond6/1", kSlow},
+                      AskedCase{6, "Fonds/Fond6/2", kDisco}, AskedCase{6, "Decors/Deco6/backS", kAll},
+                      AskedCase{6, "Decors/Deco6/backD", kDisco}, AskedCase{6, "Decors/Deco6/avantR", kSlow},
+                      AskedCase{6, "Decors/Deco6/corbeauD/0", kAll},  // a loop facing right, in every mood
+                      AskedCase{0, "Decors/Deco0/CameleonD/0", kAll},
+                      AskedCase{1, "Decors/Deco1/Hublot/S/0", kAll}, AskedCase{1, "Decors/Deco1/Hublot/D/0", kDisco},
+                      AskedCase{1, "Decors/Deco1/Ventilateur/R/0", kSlow}));
 
 TEST(StagePicturesAskedOff, NothingIsAskedOutsideAWindow) {
     platform::Resources::setRoot(testing_support::resourcesDir());
-    decor::prechargeAmbiances(6);  // the preloader off: headless runs decode nothing ahead
+    decor::prechargeAmbiance(6, Ambiance::disco);  // the preloader off: headless runs decode nothing ahead
     PicturePreloader::instance().setEnabled(true);
     const platform::Sprite disco = platform::Resources::load("Fonds/Fond6/2");
     EXPECT_FALSE(PicturePreloader::instance().take(*disco.texture()).has_value());
