@@ -133,6 +133,9 @@ void demandeImages(int stage, Ambiance ambiance) {
                 ask(sprite, image.ambiance);
         }
     }
+    if (ambiance == Ambiance::toutes)  // the stage's hoop, shown from its first frame
+        for (const auto& [name, sprite] : *platform::Resources::folder("Paniers/Panier" + std::to_string(stage)))
+            platform::preloadPicture(sprite);
     const std::string fonds = "Fonds/Fond" + std::to_string(stage);
     ask(platform::Resources::load(fonds + "/0"), Ambiance::toutes);
     ask(platform::Resources::load(fonds + "/1"), Ambiance::ralenti);

@@ -183,8 +183,8 @@ std::vector<ImageDecor> imagesDuDecor();
 
 // Loads a stage's pictures (its scenery and its three backgrounds) into the resource cache, so the
 // scene that shows them next finds them there; a stage outside 0–6 loads nothing. In a window the
-// pictures it shows at once are also decoded ahead on a worker; those of its disco and slow motion
-// wait for prechargeAmbiance, asked when that mood is coming.
+// pictures it shows at once (its hoop's too) are also decoded ahead on a worker; those of its disco
+// and slow motion wait for prechargeAmbiance, asked when that mood is coming.
 void prechargeDecor(int stage);
 // Asks, in a window, for the pictures a stage shows only in disco (or only in slow motion) to be
 // decoded ahead.

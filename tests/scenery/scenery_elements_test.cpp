@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AskedCase{6, "Decors/Deco6/corbeauD/0", kAll},  // a loop facing right, in every mood
                       AskedCase{0, "Decors/Deco0/CameleonD/0", kAll},
                       AskedCase{1, "Decors/Deco1/Hublot/S/0", kAll}, AskedCase{1, "Decors/Deco1/Hublot/D/0", kDisco},
-                      AskedCase{1, "Decors/Deco1/Ventilateur/R/0", kSlow}));
+                      AskedCase{1, "Decors/Deco1/Ventilateur/R/0", kSlow}, AskedCase{2, "Paniers/Panier2/filet0", kAll},
+                      AskedCase{2, "Paniers/Panier2/arceauFront", kAll}));
 
 TEST(StagePicturesAskedOff, NothingIsAskedOutsideAWindow) {
     platform::Resources::setRoot(testing_support::resourcesDir());
